@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets.
-.PHONY: all deps configure build run test test-default test-sanitize bench clean
+.PHONY: all deps configure build run test test-default test-sanitize test-tsan bench clean
 
 all: build
 
@@ -15,7 +15,7 @@ build: configure
 run: build
 	./build/default/src/app/quorvel
 
-test: deps test-default test-sanitize
+test: deps test-default test-sanitize test-tsan
 
 test-default:
 	cmake --preset default
@@ -26,6 +26,12 @@ test-sanitize:
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize
+
+# The threaded network layer again under ThreadSanitizer.
+test-tsan:
+	cmake --preset tsan
+	cmake --build --preset tsan
+	ctest --preset tsan
 
 bench: configure
 	cmake --build --preset default --target run_benchmarks
