@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <google/protobuf/descriptor.h>
+#include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/message.h>
 
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "PbCommon/PbCommon.pb.h"
 #include "gateproto/gateproto.pb.h"
 
 namespace {
@@ -242,6 +245,49 @@ TEST(CommandTableTest, CommandsWithoutMessageAndRecordsAreUnmapped) {
     }
     EXPECT_EQ(table.CommandOf(nullptr), 0u);
     EXPECT_EQ(table.GetRequestCommand(nullptr), 0u);
+}
+
+// A command enumeration of a throw-away package whose marks are given.
+class MarkedCommands {
+public:
+    explicit MarkedCommands(const std::vector<std::pair<int, std::string>>& marks) : pool_(DescriptorPool::generated_pool()) {
+        google::protobuf::FileDescriptorProto file;
+        file.set_name("marks_test.proto");
+        file.set_package("marks_test");
+        file.add_dependency("PbCommon/PbCommon.proto");
+        file.add_message_type()->set_name("Known");
+        auto* commands = file.add_enum_type();
+        commands->set_name("command");
+        for (const auto& [number, message] : marks) {
+            auto* value = commands->add_value();
+            value->set_name("CMD_" + std::to_string(number));
+            value->set_number(number);
+            value->mutable_options()->SetExtension(PbCommon::message_class, message);
+        }
+        const auto* built = pool_.BuildFile(file);
+        commands_ = built != nullptr ? built->FindEnumTypeByName("command") : nullptr;
+    }
+    const google::protobuf::EnumDescriptor* Commands() const { return commands_; }
+
+private:
+    DescriptorPool pool_;
+    const google::protobuf::EnumDescriptor* commands_ = nullptr;
+};
+
+TEST(CommandTableTest, RefusesMarksThatNameNoMessageOrRepeatOne) {
+    const MarkedCommands good({{7, "Known"}});
+    ASSERT_NE(good.Commands(), nullptr);
+    const std::vector<const google::protobuf::EnumDescriptor*> goodList = {good.Commands()};
+    const CommandTable table(goodList);
+    EXPECT_EQ(table.CommandOf(good.Commands()->file()->FindMessageTypeByName("Known")), 7u);
+
+    const MarkedCommands missing({{7, "Known"}, {8, "Unknown"}});
+    const MarkedCommands twice({{7, "Known"}, {8, "Known"}});
+    for (const auto* marks : {&missing, &twice}) {
+        ASSERT_NE(marks->Commands(), nullptr);
+        const std::vector<const google::protobuf::EnumDescriptor*> list = {marks->Commands()};
+        EXPECT_THROW(CommandTable{list}, std::logic_error);
+    }
 }
 
 }  // namespace
