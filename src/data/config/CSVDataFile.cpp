@@ -6,25 +6,6 @@
 #include <stdexcept>
 #include <string_view>
 
-namespace {
-
-std::vector<std::string> Split(std::string_view text, char separator)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            parts.emplace_back(text.substr(start));
-            return parts;
-        }
-        parts.emplace_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
-
-} // namespace
-
 std::string CSVDataFile::FixPath(const std::string& fileName) { return "Configs/Csv/" + fileName; }
 
 void CSVDataFile::ParseCSVFor(const std::string& fileName)
@@ -40,11 +21,11 @@ void CSVDataFile::ParseCSVFor(const TextAsset* asset)
         return;
     // A byte-order mark is kept: it would become part of the first column name.
     _charArray = asset->bytes();
-    std::vector<std::string> lines = Split(*_charArray, '\n');
+    std::vector<std::string> lines = CSVSyntax::Split(*_charArray, '\n');
     if (lines.size() < 2)
         return;
 
-    header = Split(lines[0], ',');
+    header = CSVSyntax::Split(lines[0], ',');
     for (std::size_t i = 0; i < header.size(); ++i) {
         std::string name(CSVSyntax::Trim(header[i]));
         if (!colIndex.emplace(name, static_cast<int>(i)).second)
@@ -53,9 +34,9 @@ void CSVDataFile::ParseCSVFor(const TextAsset* asset)
     if (lines.size() < 3)
         return;
 
-    comment = Split(lines[1], ',');
+    comment = CSVSyntax::Split(lines[1], ',');
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::vector<std::string> cells = Split(lines[i], ',');
+        std::vector<std::string> cells = CSVSyntax::Split(lines[i], ',');
         if (cells.size() < 2)
             continue; // a line without a comma, an empty line among them
         data.push_back(std::move(cells));
@@ -157,7 +138,7 @@ CSVDataFile::Vector3 CSVDataFile::GetVector3(const std::string& col_title) const
         text.remove_suffix(1);
     if (text.empty())
         return {};
-    std::vector<std::string> parts = Split(text, '|');
+    std::vector<std::string> parts = CSVSyntax::Split(text, '|');
     if (parts.size() != 3)
         return {};
     float values[3];

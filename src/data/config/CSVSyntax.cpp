@@ -186,6 +186,21 @@ std::string CSVSyntax::ExpandLineFeeds(std::string_view text)
     return out;
 }
 
+std::vector<std::string> CSVSyntax::Split(std::string_view text, char separator)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            parts.emplace_back(text.substr(start));
+            return parts;
+        }
+        parts.emplace_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
 std::string CSVSyntax::ToUpper(std::string_view text)
 {
     std::string out(text);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The number and text rules of the configuration texts, written out by hand
 // so that they accept exactly the configured syntax (std::from_chars and
@@ -31,6 +32,9 @@ struct CSVSyntax {
 
     // Every backslash followed by the letter n replaced by a line feed.
     static std::string ExpandLineFeeds(std::string_view text);
+
+    // The parts between separators, empty parts included.
+    static std::vector<std::string> Split(std::string_view text, char separator);
 
     // ASCII upper case.
     static std::string ToUpper(std::string_view text);

@@ -14,6 +14,18 @@ namespace {
     throw std::invalid_argument("defaults key \"" + key + "\": \"" + value + "\" is not " + what);
 }
 
+// The value converted by parse; the type's zero for an empty value.
+template <class T, class Parse>
+T Converted(const std::string& key, const std::string& value, Parse parse, const char* what)
+{
+    if (value.empty())
+        return T{};
+    auto parsed = parse(value);
+    if (!parsed)
+        Unfit(key, value, what);
+    return *parsed;
+}
+
 } // namespace
 
 void DefaultConfig::InitConfig()
@@ -58,24 +70,12 @@ const std::string& DefaultConfig::Value(const std::string& key)
 
 int DefaultConfig::GetInt(const std::string& key)
 {
-    const std::string& value = Value(key);
-    if (value.empty())
-        return 0;
-    auto parsed = CSVSyntax::ParseInt(value);
-    if (!parsed)
-        Unfit(key, value, "a 32-bit integer");
-    return *parsed;
+    return Converted<int>(key, Value(key), CSVSyntax::ParseInt, "a 32-bit integer");
 }
 
 float DefaultConfig::GetFloat(const std::string& key)
 {
-    const std::string& value = Value(key);
-    if (value.empty())
-        return 0;
-    auto parsed = CSVSyntax::ParseFloat(value);
-    if (!parsed)
-        Unfit(key, value, "a number");
-    return *parsed;
+    return Converted<float>(key, Value(key), CSVSyntax::ParseFloat, "a number");
 }
 
 bool DefaultConfig::GetBool(const std::string& key)
@@ -98,15 +98,7 @@ DefaultConfig::Color DefaultConfig::GetColor(const std::string& key)
     const std::string& value = Value(key);
     if (value.empty())
         return {};
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t at = value.find('|', start);
-        parts.push_back(value.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos)
-            break;
-        start = at + 1;
-    }
+    std::vector<std::string> parts = CSVSyntax::Split(value, '|');
     if (parts.size() != 4)
         return {};
     float channel[4];
