@@ -179,7 +179,7 @@ int CSVDataFile::LineOfRow(int row) const
 std::vector<int> CSVDataFile::ExtractIntArrayFromString(const std::string& source_string)
 {
     std::vector<int> values;
-    for (const std::string& part : Split(source_string, '|')) {
+    for (const std::string& part : CSVSyntax::Split(source_string, '|')) {
         if (part.empty())
             continue;
         auto value = CSVSyntax::ParseInt(part);
