@@ -1,6 +1,7 @@
 #include "math/DVector2.h"
 
 #include "core/Errors.h"
+#include "math/FMatrix.h"
 
 void DVector2::Normalize()
 {
@@ -20,4 +21,10 @@ void DVector2::Normalize()
 void DVector2::Transform(const DVector2*, const FMatrix&, DVector2*)
 {
     throw NotImplementedError("DVector2.Transform over arrays is not implemented.");
+}
+
+DVector2 DVector2::Transform(DVector2 position, const FMatrix& matrix)
+{
+    return {matrix.M41 + position.x * matrix.M11 + position.y * matrix.M21,
+            matrix.M42 + position.x * matrix.M12 + position.y * matrix.M22};
 }
