@@ -10,17 +10,16 @@ std::string CSVDataFile::FixPath(const std::string& fileName) { return "Configs/
 
 void CSVDataFile::ParseCSVFor(const std::string& fileName)
 {
-    auto asset = AssetManager::Load<TextAsset>(FixPath(fileName));
-    if (asset)
-        ParseCSVFor(&*asset);
+    auto asset = AssetManager::Load<Engine::TextAsset>(FixPath(fileName));
+    ParseCSVFor(asset.get());
 }
 
-void CSVDataFile::ParseCSVFor(const TextAsset* asset)
+void CSVDataFile::ParseCSVFor(const Engine::TextAsset* asset)
 {
     if (asset == nullptr)
         return;
     // A byte-order mark is kept: it would become part of the first column name.
-    _charArray = asset->bytes();
+    _charArray = asset->Text();
     std::vector<std::string> lines = CSVSyntax::Split(*_charArray, '\n');
     if (lines.size() < 2)
         return;

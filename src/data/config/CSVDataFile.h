@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/assets/TextAsset.h"
+#include "engine/TextAsset.h"
 
 #include <map>
 #include <optional>
@@ -30,7 +30,7 @@ public:
     // std::invalid_argument (the names before it stay).
     virtual void ParseCSVFor(const std::string& fileName);
     // Parses a text resource; nothing happens for none.
-    void ParseCSVFor(const TextAsset* asset);
+    void ParseCSVFor(const Engine::TextAsset* asset);
 
     static std::string FixPath(const std::string& fileName);
 

@@ -35,10 +35,10 @@ public:
     static void InitCSVTable()
     {
         CSVDataFile file;
-        auto asset = AssetManager::Load<TextAsset>(Row::Path);
+        auto asset = AssetManager::Load<Engine::TextAsset>(Row::Path);
         if (!asset)
             return;
-        file.ParseCSVFor(&*asset);
+        file.ParseCSVFor(asset.get());
         for (int index = 2; file.SetRow(index); ++index) {
             auto row = std::make_shared<Row>();
             try {

@@ -12,7 +12,7 @@ namespace {
 CSVDataFile Parse(const std::string& text)
 {
     CSVDataFile file;
-    TextAsset asset(text);
+    Engine::TextAsset asset("inline", text);
     file.ParseCSVFor(&asset);
     return file;
 }
@@ -67,7 +67,7 @@ TEST(CSVDataFileTest, RepeatedColumnNamesThrow)
     EXPECT_THROW(Parse("a,,\nc,d,e\n"), std::invalid_argument);
     EXPECT_THROW(Parse("a, a \n"), std::invalid_argument); // names are trimmed
     CSVDataFile file = Parse("a,b\nc,d\n");
-    TextAsset again("b,c\nx,y\n");
+    Engine::TextAsset again("inline", "b,c\nx,y\n");
     EXPECT_THROW(file.ParseCSVFor(&again), std::invalid_argument);
 }
 

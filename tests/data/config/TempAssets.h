@@ -46,6 +46,8 @@ public:
         std::filesystem::path file = root / (resourcePath + ".csv");
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
+        // The engine keeps loaded resources until they are released.
+        Engine::Resources::UnloadUnusedAssets();
     }
 
     std::vector<std::string> errors;

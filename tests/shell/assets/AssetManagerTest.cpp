@@ -37,16 +37,17 @@ protected:
 
 TEST_F(AssetManagerTest, LoadsTextByPathWithoutExtensionInAnyLetterCase)
 {
-    auto asset = AssetManager::Load<TextAsset>("configs/csv/b_CSV/b_head_icon");
-    ASSERT_TRUE(asset.has_value());
-    EXPECT_EQ(asset->bytes(), "id,Icon\r\n"); // bytes as stored
+    auto asset = AssetManager::Load<Engine::TextAsset>("configs/csv/b_CSV/b_head_icon");
+    ASSERT_NE(asset, nullptr);
+    EXPECT_EQ(asset->Text(), "id,Icon\r\n"); // bytes as stored
+    EXPECT_NE(std::dynamic_pointer_cast<Engine::TextAsset>(AssetManager::Load("Configs/Csv/B_csv/b_head_icon")), nullptr);
 }
 
 TEST_F(AssetManagerTest, MissingOrEscapingPathsGiveNone)
 {
-    EXPECT_FALSE(AssetManager::Load<TextAsset>("Configs/Csv/B_csv/b_missing").has_value());
-    EXPECT_FALSE(AssetManager::Load<TextAsset>("../etc/passwd").has_value());
-    EXPECT_FALSE(AssetManager::Load<TextAsset>("/etc/passwd").has_value());
+    EXPECT_EQ(nullptr, AssetManager::Load<Engine::TextAsset>("Configs/Csv/B_csv/b_missing"));
+    EXPECT_EQ(nullptr, AssetManager::Load<Engine::TextAsset>("../etc/passwd"));
+    EXPECT_EQ(nullptr, AssetManager::Load<Engine::TextAsset>("/etc/passwd"));
 }
 
 } // namespace
