@@ -1,6 +1,6 @@
 #include "data/config/CSV_c_audio_BGM.h"
 
-#include "data/config/GeneralRandom.h"
+#include "engine/Random.h"
 
 void CSV_c_audio_BGM::ReadColumns(const CSVDataFile& file)
 {
@@ -10,6 +10,6 @@ void CSV_c_audio_BGM::ReadColumns(const CSVDataFile& file)
 
 std::string CSV_c_audio_BGM::GetOneBGMSoundName()
 {
-    int position = GeneralRandom::Range(0, DateCount());
+    int position = Engine::Random::Range(0, DateCount());
     return GetData(position)->SoundName;
 }

@@ -1,6 +1,6 @@
 #include "data/config/CSV_c_random_name.h"
 
-#include "data/config/GeneralRandom.h"
+#include "engine/Random.h"
 
 void CSV_c_random_name::ReadColumns(const CSVDataFile& file)
 {
@@ -14,7 +14,7 @@ std::string Pick(const std::vector<std::string>& parts)
 {
     if (parts.empty())
         return {};
-    return parts[static_cast<std::size_t>(GeneralRandom::Range(0, static_cast<int>(parts.size())))];
+    return parts[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(parts.size())))];
 }
 
 } // namespace

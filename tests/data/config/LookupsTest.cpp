@@ -4,7 +4,7 @@
 #include "data/config/CSV_c_ai_name.h"
 #include "data/config/CSV_c_audio_BGM.h"
 #include "data/config/CSV_c_random_name.h"
-#include "data/config/GeneralRandom.h"
+#include "engine/Random.h"
 
 #include "battle/random/BattleRandom.h"
 
@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -23,7 +25,6 @@ protected:
     void TearDown() override
     {
         Reset();
-        GeneralRandom::SetSource({});
     }
     static void Reset()
     {
@@ -98,9 +99,11 @@ TEST_F(LookupsTest, SkinEffectsAndFirstSkins)
 
 TEST_F(LookupsTest, RandomNameJoinsAFirstAndALastPart)
 {
-    GeneralRandom::SetSource([](int min, int) { return min; });
     assets.Write("Configs/Csv/C_csv/c_random_name", "Id,Name\nid,name\n2000000,Bear\n1000000,Happy\n");
-    EXPECT_EQ(CSV_c_random_name::GetRandomName(), "HappyBear"); // 1000000 itself is a first part
+    for (int seed = 0; seed < 8; ++seed) { // one part of each kind: every draw joins the same two
+        Engine::Random::InitState(seed);
+        EXPECT_EQ(CSV_c_random_name::GetRandomName(), "HappyBear"); // 1000000 itself is a first part
+    }
 }
 
 TEST_F(LookupsTest, RandomNameWithMissingParts)
@@ -149,8 +152,12 @@ TEST_F(LookupsTest, BattleMusicPicksARow)
 {
     EXPECT_THROW(CSV_c_audio_BGM::GetOneBGMSoundName(), std::out_of_range);
     assets.Write("Configs/Csv/C_csv/c_audio_BGM", "Id,SoundName\nid,name\n1,BGM_A\n2,BGM_B\n");
-    GeneralRandom::SetSource([](int, int max) { return max - 1; });
-    EXPECT_EQ(CSV_c_audio_BGM::GetOneBGMSoundName(), "BGM_B");
+    std::set<std::string> picked;
+    for (int seed = 0; seed < 64; ++seed) {
+        Engine::Random::InitState(seed);
+        picked.insert(CSV_c_audio_BGM::GetOneBGMSoundName());
+    }
+    EXPECT_EQ(picked, (std::set<std::string>{"BGM_A", "BGM_B"}));
 }
 
 } // namespace
