@@ -129,14 +129,15 @@ void UdpConnecterEnet::Connect()
             throw ConnecterError("Connect timed out!");
     }
 
+    // Each pass services the host without waiting, under the lock, and then
+    // waits for the next datagram (at most one slice) without it.
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(timeout, 0));
     for (;;) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        auto slice = static_cast<enet_uint32>(std::clamp<long long>(left, 0, kConnectSliceMs));
+        ENetSocket socket;
         {
             std::lock_guard lock(_lock);
-            int serviced = enet_host_service(_host, &_event, slice);
+            int serviced = enet_host_service(_host, &_event, 0);
             if (serviced > 0) {
                 if (_event.type == ENET_EVENT_TYPE_CONNECT) {
                     _connectCostTime = _networkThread.Clock().NowMilliseconds() - _startConnectTime;
@@ -146,12 +147,17 @@ void UdpConnecterEnet::Connect()
                     enet_packet_destroy(_event.packet);
                 if (_event.type == ENET_EVENT_TYPE_DISCONNECT)
                     break;  // refused
+                continue;   // look for the next event at once
             }
             if (serviced < 0)
                 break;
+            socket = _host->socket;
         }
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0 || _networkThread.IsStopping())
             break;
+        enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+        enet_socket_wait(socket, &condition, static_cast<enet_uint32>(std::min<long long>(left, kConnectSliceMs)));
     }
     std::lock_guard lock(_lock);
     if (!PeerConnected())

@@ -16,9 +16,10 @@ struct EnetLibrary {
 // Reliable UDP over ENet: a client host for one peer, one message per packet
 // on channel 0. The sending thread connects (when the peer is not connected)
 // and sends; the polling thread services the host and hands every received
-// message on. Every call into ENet holds the transport lock. A connect waits
-// in short slices and lets go of the lock between them, so the main
-// thread's SetUrl / SetTimeout / GetConnectCostTime wait at most one slice.
+// message on. Every call into ENet holds the transport lock. A connect
+// services the host without waiting while it holds the lock and waits for
+// the server (in slices) without it, so the main thread's SetUrl, SetTimeout
+// and GetConnectCostTime never wait for a connect in progress.
 class UdpConnecterEnet : public Connecter {
 public:
     static constexpr int kConnectSliceMs = 5;
