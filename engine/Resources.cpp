@@ -1,10 +1,14 @@
 #include "engine/Resources.h"
 
 #include "engine/Debug.h"
+#include "engine/ResourceRequest.h"
+#include "engine/Template.h"
+#include "engine/TextAsset.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <vector>
@@ -102,12 +106,27 @@ std::optional<fs::path> FindFile(const fs::path& dir, const std::string& segment
     return byStem;
 }
 
+struct AssetCache {
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> assets;
+    std::vector<std::function<std::shared_ptr<Asset>(const std::string&)>> kinds;
+    bool defaultsRegistered = false;
+};
+
+AssetCache& Cache()
+{
+    static AssetCache cache;
+    return cache;
+}
+
 } // namespace
 
 void Resources::SetRoot(const fs::path& root)
 {
-    std::lock_guard lock(gRootMutex);
-    RootStorage() = root;
+    {
+        std::lock_guard lock(gRootMutex);
+        RootStorage() = root;
+    }
+    Cache().assets.clear();
 }
 
 const fs::path& Resources::Root()
@@ -160,5 +179,68 @@ std::optional<std::string> Resources::LoadText(const std::string& path)
     text << in.rdbuf();
     return text.str();
 }
+
+} // namespace Engine
+
+namespace Engine {
+
+std::shared_ptr<Asset> Resources::LoadCached(const std::string& path, std::type_index type, const Loader& loader)
+{
+    auto file = Resolve(path);
+    if (!file)
+        return nullptr;
+    auto key = std::make_pair(type, file->lexically_normal().string());
+    auto& assets = Cache().assets;
+    if (auto it = assets.find(key); it != assets.end())
+        return it->second;
+    std::shared_ptr<Asset> asset = loader(*file, path);
+    if (asset)
+        assets.emplace(key, asset);
+    return asset;
+}
+
+void Resources::RegisterKindLoader(std::function<std::shared_ptr<Asset>(const std::string&)> loader)
+{
+    auto& kinds = Cache().kinds;
+    kinds.insert(kinds.begin(), std::move(loader));
+}
+
+std::shared_ptr<Asset> Resources::Load(const std::string& path)
+{
+    AssetCache& cache = Cache();
+    if (!cache.defaultsRegistered) {
+        cache.defaultsRegistered = true;
+        cache.kinds.push_back([](const std::string& p) { return std::static_pointer_cast<Asset>(Load<Template>(p)); });
+        cache.kinds.push_back([](const std::string& p) { return std::static_pointer_cast<Asset>(Load<TextAsset>(p)); });
+    }
+    if (!Resolve(path))
+        return nullptr;
+    auto kinds = cache.kinds;
+    for (const auto& kind : kinds) {
+        if (auto asset = kind(path))
+            return asset;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<ResourceRequest> Resources::MakeRequest(const std::string& path,
+                                                        std::function<std::shared_ptr<Asset>()> load)
+{
+    auto request = std::make_shared<ResourceRequest>(path, std::move(load));
+    AsyncOperation::Enqueue(request);
+    return request;
+}
+
+std::shared_ptr<ResourceRequest> Resources::LoadAsync(const std::string& path)
+{
+    return MakeRequest(path, [path] { return Load(path); });
+}
+
+void Resources::UnloadUnusedAssets()
+{
+    std::erase_if(Cache().assets, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+std::size_t Resources::CachedCount() { return Cache().assets.size(); }
 
 } // namespace Engine
