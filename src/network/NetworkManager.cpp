@@ -4,6 +4,7 @@
 
 #include "engine/Debug.h"
 #include "network/NetworkHooks.h"
+#include "network/NetworkUpdate.h"
 #include "network/NormalSendProtocol.h"
 #include "protocol/CommandTable.h"
 
@@ -22,9 +23,6 @@ std::vector<std::uint32_t> NetworkManager::noSendFailedTipList;
 namespace {
 
 constexpr const char* kCommunicationFailure = "CommunicationFailure";
-
-// The per-frame pump object comes with the engine's frame loop.
-void CreatePump() {}
 
 }  // namespace
 
@@ -46,7 +44,7 @@ void NetworkManager::Initialize(const Options& options)
     else
         _networkThread->Initialize();
     if (options.createPump)
-        CreatePump();
+        NetworkUpdate::CreateInstance();
     sendProtocol = std::make_unique<NormalSendProtocol>();
 }
 

@@ -29,14 +29,7 @@ protected:
         NetworkManager::Options options;
         options.clock = clock;
         options.createPump = false;
-        options.connecters = [this](ProtocolDataType type, Network::IConnecterSink& sink)
-            -> std::unique_ptr<Network::Connecter> {
-            if (type != ProtocolDataType::Udp)
-                return nullptr;
-            auto fake = std::make_unique<FakeConnecter>(sink);
-            transport = fake.get();
-            return fake;
-        };
+        options.connecters = FakeUdpOnly(transport);
         NetworkManager::Initialize(options);
         NetworkHooks::WaitingAdd = [this] { Note("add"); };
         NetworkHooks::WaitingRemove = [this] { Note("remove"); };

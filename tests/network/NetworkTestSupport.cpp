@@ -129,4 +129,16 @@ std::vector<Network::SendReqData> FakeConnecter::Processed() const
     return processedRequests_;
 }
 
+std::function<std::unique_ptr<Network::Connecter>(Network::ProtocolDataType, Network::IConnecterSink&)>
+FakeUdpOnly(FakeConnecter*& made)
+{
+    return [&made](Network::ProtocolDataType type, Network::IConnecterSink& sink) -> std::unique_ptr<Network::Connecter> {
+        if (type != Network::ProtocolDataType::Udp)
+            return nullptr;
+        auto fake = std::make_unique<FakeConnecter>(sink);
+        made = fake.get();
+        return fake;
+    };
+}
+
 }  // namespace NetworkTest

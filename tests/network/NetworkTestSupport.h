@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -100,5 +101,10 @@ private:
     std::condition_variable processed_;
     std::vector<Network::SendReqData> processedRequests_;
 };
+
+// Transports for NetworkManager::Options: a FakeConnecter for Udp, none for
+// the other types; made stores the fake.
+std::function<std::unique_ptr<Network::Connecter>(Network::ProtocolDataType, Network::IConnecterSink&)>
+FakeUdpOnly(FakeConnecter*& made);
 
 }  // namespace NetworkTest
