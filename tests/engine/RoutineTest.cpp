@@ -17,7 +17,6 @@ public:
     std::vector<std::int64_t> marks;
     void Mark() { marks.push_back(Engine::Time::FrameCount()); }
 
-    Routine Twice(std::function<Routine(Runner&)> body) { return body(*this); }
 };
 
 class RoutineTest : public EngineFixture {
