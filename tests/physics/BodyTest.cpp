@@ -80,8 +80,7 @@ TEST(Body, HandlerSubscribedBeforeAFixtureExistsIsNotCalledForIt)
 TEST(Body, TurningStaticStopsTheBodyAndEndsItsContacts)
 {
     World world(DVector2(0, 0));
-    MakeBody(world, Box(DFloat(1), DFloat(1)), 1, V(0, 0), BodyType::Static);
-    Body* body = MakeBody(world, Box(DFloat(1), DFloat(1)), 2, V(1.5, 0));
+    Body* body = WallAndMover(world);
     body->SetLinearVelocity(V(1, 0));
     body->SetAngularVelocity(DFloat(1));
     world.Step(kStep);
@@ -111,8 +110,7 @@ TEST(Body, RotationAndTransform)
 TEST(Body, DisposeQueuesRemovalOnceAndFreesAfterTheContactRelease)
 {
     World world(DVector2(0, 0));
-    MakeBody(world, Box(DFloat(1), DFloat(1)), 1, V(0, 0), BodyType::Static);
-    Body* body = MakeBody(world, Box(DFloat(1), DFloat(1)), 2, V(1.5, 0));
+    Body* body = WallAndMover(world);
     int removed = 0;
     world.BodyRemoved.Add([&](Body*) { ++removed; });
     world.Step(kStep);
@@ -130,8 +128,7 @@ TEST(Body, DisposeQueuesRemovalOnceAndFreesAfterTheContactRelease)
 TEST(Body, RemovedBodyStaysValidUntilTheReleaseWhenTheStepStopsEarly)
 {
     World world(DVector2(0, 0));
-    MakeBody(world, Box(DFloat(1), DFloat(1)), 1, V(0, 0), BodyType::Static);
-    Body* body = MakeBody(world, Box(DFloat(1), DFloat(1)), 2, V(1.5, 0));
+    Body* body = WallAndMover(world);
     world.Step(kStep);
     body->Dispose();
     world.Step(DFloat(0)); // queues only: the contact is destroyed, not yet released

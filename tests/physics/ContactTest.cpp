@@ -84,8 +84,7 @@ TEST(Contact, RefusedBeginRunsAgainEveryStepWithoutStayOrEnd)
 {
     World world(DVector2(0, 0));
     Log log;
-    MakeBody(world, Box(DFloat(1), DFloat(1)), 1, V(0, 0), BodyType::Static);
-    Body* mover = MakeBody(world, Box(DFloat(1), DFloat(1)), 2, V(1.5, 0));
+    Body* mover = WallAndMover(world);
     Watch(mover, log, false);
     for (int i = 0; i < 3; ++i)
         world.Step(kStep);
@@ -106,8 +105,7 @@ TEST(Contact, LastHandlersResultCountsAndMissingHandlersCountAsTrue)
     };
     for (const Case& c : cases) {
         World world(DVector2(0, 0));
-        MakeBody(world, Box(DFloat(1), DFloat(1)), 1, V(0, 0), BodyType::Static);
-        Body* mover = MakeBody(world, Box(DFloat(1), DFloat(1)), 2, V(1.5, 0));
+        Body* mover = WallAndMover(world);
         for (bool r : c.results)
             mover->AddOnCollision([r](Fixture*, Fixture*, Contact*) { return r; });
         world.Step(kStep);
@@ -120,8 +118,7 @@ TEST(Contact, SleepingBodiesKeepTheirContactAndRaiseNothing)
 {
     World world(DVector2(0, 0));
     Log log;
-    MakeBody(world, Box(DFloat(1), DFloat(1)), 1, V(0, 0), BodyType::Static);
-    Body* mover = MakeBody(world, Box(DFloat(1), DFloat(1)), 2, V(1.5, 0));
+    Body* mover = WallAndMover(world);
     Watch(mover, log);
     for (int i = 0; i < 20; ++i)
         world.Step(kStep);
@@ -137,8 +134,7 @@ TEST(Contact, PartedBoxesEndTheTouchOnceAndDestroyTheContact)
 {
     World world(DVector2(0, 0));
     Log log;
-    MakeBody(world, Box(DFloat(1), DFloat(1)), 1, V(0, 0), BodyType::Static);
-    Body* mover = MakeBody(world, Box(DFloat(1), DFloat(1)), 2, V(1.5, 0));
+    Body* mover = WallAndMover(world);
     Watch(mover, log);
     world.Step(kStep);
     mover->SetPosition(V(50, 0));
@@ -152,8 +148,7 @@ TEST(Contact, DisablingEndsContactsWithoutSeparationAndReenablingBeginsAgain)
 {
     World world(DVector2(0, 0));
     Log log;
-    MakeBody(world, Box(DFloat(1), DFloat(1)), 1, V(0, 0), BodyType::Static);
-    Body* mover = MakeBody(world, Box(DFloat(1), DFloat(1)), 2, V(1.5, 0));
+    Body* mover = WallAndMover(world);
     Watch(mover, log);
     world.Step(kStep);
     mover->SetEnabled(false);
@@ -244,8 +239,7 @@ TEST(Contact, EqualPairKeysKeepBothContactsAndReleaseExactlyOne)
 TEST(Contact, HandlersRunOverACopyOfTheList)
 {
     World world(DVector2(0, 0));
-    MakeBody(world, Box(DFloat(1), DFloat(1)), 1, V(0, 0), BodyType::Static);
-    Body* mover = MakeBody(world, Box(DFloat(1), DFloat(1)), 2, V(1.5, 0));
+    Body* mover = WallAndMover(world);
     Fixture* fixture = mover->FixtureList[0];
     std::vector<std::string> calls;
     Common::HandlerToken self = 0;
@@ -314,8 +308,7 @@ TEST(Contact, ErrorInAHandlerLeavesTheWorldUsable)
 {
     World world(DVector2(0, 0));
     Log log;
-    MakeBody(world, Box(DFloat(1), DFloat(1)), 1, V(0, 0), BodyType::Static);
-    Body* mover = MakeBody(world, Box(DFloat(1), DFloat(1)), 2, V(1.5, 0));
+    Body* mover = WallAndMover(world);
     bool fail = true;
     mover->AddOnCollision([&](Fixture*, Fixture*, Contact*) -> bool {
         if (fail)

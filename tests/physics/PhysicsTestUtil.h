@@ -55,6 +55,14 @@ inline Body* MakeBody(World& world, const Collision::Shapes::Shape& shape, int f
     return body;
 }
 
+// A static box wall (fixture ID 1) at the origin and a dynamic box (ID 2)
+// overlapping its right side; returns the dynamic one.
+inline Body* WallAndMover(World& world)
+{
+    MakeBody(world, Box(DFloat(1), DFloat(1)), 1, DVector2(), BodyType::Static);
+    return MakeBody(world, Box(DFloat(1), DFloat(1)), 2, V(1.5, 0));
+}
+
 // FNV-1a over 64-bit words.
 class StateHash {
 public:

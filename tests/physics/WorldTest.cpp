@@ -117,8 +117,7 @@ TEST(World, StepOfZeroAndDisabledWorldOnlyProcessTheQueues)
 {
     for (bool disabled : {false, true}) {
         World world(DVector2(0, 0));
-        MakeBody(world, Box(DFloat(1), DFloat(1)), 1, V(0, 0), BodyType::Static);
-        Body* body = MakeBody(world, Box(DFloat(1), DFloat(1)), 2, V(1.5, 0));
+        Body* body = WallAndMover(world);
         world.Step(kStep);
         body->SetLinearVelocity(V(1, 0));
         int finished = 0;
@@ -136,8 +135,7 @@ TEST(World, StepOfZeroAndDisabledWorldOnlyProcessTheQueues)
 TEST(World, CollisionFinishedComesAfterTheHandlersAndBeforeTheMove)
 {
     World world(DVector2(0, 0));
-    MakeBody(world, Box(DFloat(1), DFloat(1)), 1, V(0, 0), BodyType::Static);
-    Body* body = MakeBody(world, Box(DFloat(1), DFloat(1)), 2, V(1.5, 0));
+    Body* body = WallAndMover(world);
     body->SetLinearVelocity(V(1, 0));
     std::vector<std::string> log;
     body->AddOnCollision([&](Fixture*, Fixture*, Contacts::Contact*) {

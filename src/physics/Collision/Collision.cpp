@@ -24,6 +24,18 @@ inline DFloat DotXY(const DVector2& a, const DVector2& b)
 constexpr std::uint8_t kVertex = static_cast<std::uint8_t>(ContactFeatureType::Vertex);
 constexpr std::uint8_t kFace = static_cast<std::uint8_t>(ContactFeatureType::Face);
 
+// A one-point manifold on a face of polygon A, the point at circle B's centre.
+void SetCircleOnFace(Manifold& manifold, const DVector2& localNormal, const DVector2& localPoint,
+                     const CircleShape& circle)
+{
+    manifold.PointCount = 1;
+    manifold.Type = ManifoldType::FaceA;
+    manifold.LocalNormal = localNormal;
+    manifold.LocalPoint = localPoint;
+    manifold.Points[0].LocalPoint = circle.Position();
+    manifold.Points[0].Id.SetKey(0);
+}
+
 } // namespace
 
 void Collision::CollideCircles(Manifold& manifold, const CircleShape& circleA, const Transform& xfA,
@@ -79,12 +91,7 @@ void Collision::CollidePolygonAndCircle(Manifold& manifold, const PolygonShape& 
 
     // The centre is on or inside the outline.
     if (separation < RawDFloat(1)) {
-        manifold.PointCount = 1;
-        manifold.Type = ManifoldType::FaceA;
-        manifold.LocalNormal = polygonA.Normals[normalIndex];
-        manifold.LocalPoint = (v1 + v2) * DFloat(0.5f);
-        manifold.Points[0].LocalPoint = circleB.Position();
-        manifold.Points[0].Id.SetKey(0);
+        SetCircleOnFace(manifold, polygonA.Normals[normalIndex], (v1 + v2) * DFloat(0.5f), circleB);
         return;
     }
 
@@ -102,13 +109,7 @@ void Collision::CollidePolygonAndCircle(Manifold& manifold, const PolygonShape& 
         // the division below raises ArithmeticError before the manifold is
         // touched, and the contact stays as it was.
         DFloat factor = DFloat(1) / DFloat::Sqrt(distSqr);
-        DVector2 normal(dx * factor, dy * factor);
-        manifold.PointCount = 1;
-        manifold.Type = ManifoldType::FaceA;
-        manifold.LocalNormal = normal;
-        manifold.LocalPoint = corner;
-        manifold.Points[0].LocalPoint = circleB.Position();
-        manifold.Points[0].Id.SetKey(0);
+        SetCircleOnFace(manifold, DVector2(dx * factor, dy * factor), corner, circleB);
     };
 
     if (u1 <= DFloat(0)) {
@@ -121,12 +122,7 @@ void Collision::CollidePolygonAndCircle(Manifold& manifold, const PolygonShape& 
         DFloat s = (cLocal.x - faceCenter.x) * n.x + (cLocal.y - faceCenter.y) * n.y;
         if (s > radius)
             return;
-        manifold.PointCount = 1;
-        manifold.Type = ManifoldType::FaceA;
-        manifold.LocalNormal = n;
-        manifold.LocalPoint = faceCenter;
-        manifold.Points[0].LocalPoint = circleB.Position();
-        manifold.Points[0].Id.SetKey(0);
+        SetCircleOnFace(manifold, n, faceCenter, circleB);
     }
 }
 
@@ -186,21 +182,18 @@ void Collision::FindIncidentEdge(FixedArray2<ClipVertex>& c, const PolygonShape&
     int i1 = index;
     int i2 = i1 + 1 < count2 ? i1 + 1 : 0;
 
-    ClipVertex cv0;
-    cv0.V = MathUtils::Mul(xf2, vertices2[i1]);
-    cv0.ID.Features.IndexA = static_cast<std::uint8_t>(edge1);
-    cv0.ID.Features.IndexB = static_cast<std::uint8_t>(i1);
-    cv0.ID.Features.TypeA = kFace;
-    cv0.ID.Features.TypeB = kVertex;
-    c[0] = cv0;
-
-    ClipVertex cv1;
-    cv1.V = MathUtils::Mul(xf2, vertices2[i2]);
-    cv1.ID.Features.IndexA = static_cast<std::uint8_t>(edge1);
-    cv1.ID.Features.IndexB = static_cast<std::uint8_t>(i2);
-    cv1.ID.Features.TypeA = kFace;
-    cv1.ID.Features.TypeB = kVertex;
-    c[1] = cv1;
+    // Each incident vertex: poly1's reference face against poly2's vertex.
+    auto incident = [&](int vertex) {
+        ClipVertex cv;
+        cv.V = MathUtils::Mul(xf2, vertices2[vertex]);
+        cv.ID.Features.IndexA = static_cast<std::uint8_t>(edge1);
+        cv.ID.Features.IndexB = static_cast<std::uint8_t>(vertex);
+        cv.ID.Features.TypeA = kFace;
+        cv.ID.Features.TypeB = kVertex;
+        return cv;
+    };
+    c[0] = incident(i1);
+    c[1] = incident(i2);
 }
 
 int Collision::ClipSegmentToLine(FixedArray2<ClipVertex>& vOut, const FixedArray2<ClipVertex>& vIn,

@@ -68,38 +68,22 @@ DFloat SeparationFunction::FindMinSeparation(int& indexA, int& indexB, DFloat t)
     _sweepA.GetTransform(xfA, t);
     _sweepB.GetTransform(xfB, t);
 
-    switch (_type) {
-    case SeparationFunctionType::Points: {
-        DVector2 axisA = MathUtils::MulT(xfA.q, _axis);
-        DVector2 axisB = MathUtils::MulT(xfB.q, -_axis);
-        indexA = _proxyA->GetSupport(axisA);
-        indexB = _proxyB->GetSupport(axisB);
-        DVector2 pointA = MathUtils::Mul(xfA, _proxyA->Vertices[indexA]);
-        DVector2 pointB = MathUtils::Mul(xfB, _proxyB->Vertices[indexB]);
-        return DVector2::Dot(pointB - pointA, _axis);
-    }
-    case SeparationFunctionType::FaceA: {
-        DVector2 normal = MathUtils::Mul(xfA.q, _axis);
-        DVector2 pointA = MathUtils::Mul(xfA, _localPoint);
-        DVector2 axisB = MathUtils::MulT(xfB.q, -normal);
-        indexA = -1;
-        indexB = _proxyB->GetSupport(axisB);
-        DVector2 pointB = MathUtils::Mul(xfB, _proxyB->Vertices[indexB]);
-        return DVector2::Dot(pointB - pointA, normal);
-    }
-    case SeparationFunctionType::FaceB: {
-        DVector2 normal = MathUtils::Mul(xfB.q, _axis);
-        DVector2 pointB = MathUtils::Mul(xfB, _localPoint);
-        DVector2 axisA = MathUtils::MulT(xfA.q, -normal);
-        indexB = -1;
-        indexA = _proxyA->GetSupport(axisA);
-        DVector2 pointA = MathUtils::Mul(xfA, _proxyA->Vertices[indexA]);
-        return DVector2::Dot(pointA - pointB, normal);
-    }
-    }
+    // The deepest points along the axis at t, then their separation.
     indexA = -1;
     indexB = -1;
-    return DFloat(0);
+    switch (_type) {
+    case SeparationFunctionType::Points:
+        indexA = _proxyA->GetSupport(MathUtils::MulT(xfA.q, _axis));
+        indexB = _proxyB->GetSupport(MathUtils::MulT(xfB.q, -_axis));
+        break;
+    case SeparationFunctionType::FaceA:
+        indexB = _proxyB->GetSupport(MathUtils::MulT(xfB.q, -MathUtils::Mul(xfA.q, _axis)));
+        break;
+    case SeparationFunctionType::FaceB:
+        indexA = _proxyA->GetSupport(MathUtils::MulT(xfA.q, -MathUtils::Mul(xfB.q, _axis)));
+        break;
+    }
+    return Evaluate(indexA, indexB, t);
 }
 
 DFloat SeparationFunction::Evaluate(int indexA, int indexB, DFloat t)

@@ -1,5 +1,6 @@
 #include "physics/Common/Mat33.h"
 
+#include "physics/Common/Mat22.h"
 #include "physics/Common/MathUtils.h"
 
 namespace KestrowPhysics::Common {
@@ -23,11 +24,8 @@ FVector3 Mat33::Solve33(const FVector3& b) const
 
 DVector2 Mat33::Solve22(const DVector2& b) const
 {
-    DFloat a11 = ex.x, a12 = ey.x, a21 = ex.y, a22 = ey.y;
-    DFloat det = a11 * a22 - a12 * a21;
-    if (det != DFloat(0))
-        det = DFloat(1) / det;
-    return DVector2(det * (a22 * b.x - a12 * b.y), det * (a11 * b.y - a21 * b.x));
+    // The upper-left 2x2 block.
+    return Mat22(ex.x, ey.x, ex.y, ey.y).Solve(b);
 }
 
 void Mat33::GetInverse22(Mat33& M) const

@@ -187,46 +187,55 @@ void Body::SetIsBullet(bool value)
         Flags &= ~BodyFlags::Bullet;
 }
 
-Common::HandlerToken Body::AddOnCollision(OnCollisionEventHandler handler)
+namespace {
+
+// Subscribes one handler under one token to the given list of every fixture.
+template <typename List, typename Handler>
+Common::HandlerToken SubscribeAll(const std::vector<Fixture*>& fixtures, List Fixture::*list, const Handler& handler)
 {
     Common::HandlerToken token = Common::NextHandlerToken();
-    for (Fixture* fixture : FixtureList)
-        fixture->OnCollision.Add(token, handler);
+    for (Fixture* fixture : fixtures)
+        (fixture->*list).Add(token, handler);
     return token;
+}
+
+template <typename List>
+void UnsubscribeAll(const std::vector<Fixture*>& fixtures, List Fixture::*list, Common::HandlerToken token)
+{
+    for (Fixture* fixture : fixtures)
+        (fixture->*list).Remove(token);
+}
+
+} // namespace
+
+Common::HandlerToken Body::AddOnCollision(OnCollisionEventHandler handler)
+{
+    return SubscribeAll(FixtureList, &Fixture::OnCollision, handler);
 }
 
 void Body::RemoveOnCollision(Common::HandlerToken token)
 {
-    for (Fixture* fixture : FixtureList)
-        fixture->OnCollision.Remove(token);
+    UnsubscribeAll(FixtureList, &Fixture::OnCollision, token);
 }
 
 Common::HandlerToken Body::AddOnStay(OnStayEventHandler handler)
 {
-    Common::HandlerToken token = Common::NextHandlerToken();
-    for (Fixture* fixture : FixtureList)
-        fixture->OnStay.Add(token, handler);
-    return token;
+    return SubscribeAll(FixtureList, &Fixture::OnStay, handler);
 }
 
 void Body::RemoveOnStay(Common::HandlerToken token)
 {
-    for (Fixture* fixture : FixtureList)
-        fixture->OnStay.Remove(token);
+    UnsubscribeAll(FixtureList, &Fixture::OnStay, token);
 }
 
 Common::HandlerToken Body::AddOnSeparation(OnSeparationEventHandler handler)
 {
-    Common::HandlerToken token = Common::NextHandlerToken();
-    for (Fixture* fixture : FixtureList)
-        fixture->OnSeparation.Add(token, handler);
-    return token;
+    return SubscribeAll(FixtureList, &Fixture::OnSeparation, handler);
 }
 
 void Body::RemoveOnSeparation(Common::HandlerToken token)
 {
-    for (Fixture* fixture : FixtureList)
-        fixture->OnSeparation.Remove(token);
+    UnsubscribeAll(FixtureList, &Fixture::OnSeparation, token);
 }
 
 Fixture* Body::CreateFixture(const Collision::Shapes::Shape& shape, Common::UserObject userData, int id, int layer)

@@ -134,8 +134,12 @@ Contact* ContactManager::CreateContact(Fixture* fixtureA, int indexA, Fixture* f
         c = _world->ContactPool.front();
         _world->ContactPool.pop_front();
     } else {
-        _allContacts.push_back(std::make_unique<Contact>());
-        c = _allContacts.back().get();
+        constexpr int blockSize = 256;
+        if (_contactBlocks.empty() || _lastBlockUsed == blockSize) {
+            _contactBlocks.push_back(std::make_unique<Contact[]>(blockSize));
+            _lastBlockUsed = 0;
+        }
+        c = &_contactBlocks.back()[_lastBlockUsed++];
     }
 
     // For a circle and a polygon the polygon becomes A; an edge stays before

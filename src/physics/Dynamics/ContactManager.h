@@ -78,8 +78,10 @@ private:
     bool _colliding = false;
     Dynamics::World* _world = nullptr;
     std::uint64_t _nextSerial = 0;
-    // Every contact ever made (live, destroyed or pooled).
-    std::vector<std::unique_ptr<Contacts::Contact>> _allContacts;
+    // Every contact ever made (live, destroyed or pooled), in blocks of
+    // 256 that never move.
+    std::vector<std::unique_ptr<Contacts::Contact[]>> _contactBlocks;
+    int _lastBlockUsed = 0;
     static inline const ILayerCollisionTable* _layerTable = nullptr;
 };
 
