@@ -61,6 +61,25 @@ TEST(DynamicTree, IdsAndHeightsOfTheFirstProxies)
     EXPECT_EQ(tree.Root(), 2);
 }
 
+// The descent stops only when the new parent is cheaper than the first
+// child and the first child is cheaper than the second; otherwise it goes on
+// into the cheaper child (the second on ties). A far leaf is therefore paired
+// with the nearer leaf, not with the root.
+TEST(DynamicTree, InsertionStopRuleComparesTheChildCostsWithEachOther)
+{
+    DynamicTree<int> tree;
+    tree.AddProxy(Box01(0, 0), 0);   // id 0
+    tree.AddProxy(Box01(10, 0), 1);  // id 1, root 2
+    int far = tree.AddProxy(Box01(100, 0), 2);
+    EXPECT_EQ(far, 3);
+    EXPECT_EQ(tree.Root(), 2);
+    EXPECT_EQ(tree.Node(2).Child1, 0);
+    EXPECT_EQ(tree.Node(2).Child2, 4);
+    EXPECT_EQ(tree.Node(4).Child1, 1);
+    EXPECT_EQ(tree.Node(4).Child2, 3);
+    EXPECT_EQ(tree.GetHeight(), 2);
+}
+
 TEST(DynamicTree, FatBoxGrowsByTheMarginAndStretchesAlongTheMove)
 {
     DynamicTree<int> tree;

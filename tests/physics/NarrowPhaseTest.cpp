@@ -125,6 +125,23 @@ TEST(Manifold, PolygonScenarios)
     EXPECT_LE(CollisionRoutines::FindMaxSeparation(edge, thin, cases[3].xfB, thin, At(V(0, 0))), r);
 }
 
+// B's face becomes the reference only when B's separation exceeds raw 196
+// (0.1 x LinearSlop), whatever A's separation.
+TEST(Manifold, ReferenceFaceThreshold)
+{
+    PolygonShape box = Box(DFloat(1), DFloat(1));
+    struct Case {
+        std::int64_t gap;
+        ManifoldType type;
+    };
+    for (Case c : {Case{196, ManifoldType::FaceA}, Case{197, ManifoldType::FaceB}, Case{-500, ManifoldType::FaceA}}) {
+        Manifold m;
+        CollisionRoutines::CollidePolygons(m, box, At(V(0, 0)), box, At(RawDVector2(2 * kOne + c.gap, 16384)));
+        ASSERT_EQ(m.PointCount, 2) << c.gap;
+        EXPECT_EQ(m.Type, c.type) << c.gap;
+    }
+}
+
 TEST(Manifold, ManifoldRoutinesKeepImpulsesOfTheSlots)
 {
     PolygonShape box = Box(DFloat(1), DFloat(1));

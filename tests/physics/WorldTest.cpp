@@ -97,6 +97,17 @@ TEST(World, SensorAndStaticBodiesDoNotJoinIslands)
     EXPECT_FALSE(right->Awake());
 }
 
+TEST(World, IslandsAreSeededFromTheLastBody)
+{
+    World world(DVector2(0, 0));
+    Body* first = MakeBody(world, Box(DFloat(1), DFloat(1)), 1, V(0, 0));
+    Body* second = MakeBody(world, Box(DFloat(1), DFloat(1)), 2, V(1.5, 0));
+    world.Step(kStep); // pairs found at the end of the step
+    world.Step(kStep);
+    EXPECT_EQ(second->IslandIndex, 0);
+    EXPECT_EQ(first->IslandIndex, 1);
+}
+
 TEST(World, QueuesAreProcessedAdditionFirstAndOnce)
 {
     World world(DVector2(0, 0));

@@ -258,7 +258,9 @@ Fixture* Body::CreateFixture(const Collision::Shapes::Shape& shape, int id, int 
 
 void Body::DestroyFixture(Fixture* fixture)
 {
-    if (fixture == nullptr || fixture->_body != this)
+    // A fixture of another body, or of a body that has left its world
+    // (whose fixtures were destroyed with it), is not destroyed again.
+    if (fixture == nullptr || fixture->_body != this || _removed)
         return;
     auto owned = std::find_if(_ownedFixtures.begin(), _ownedFixtures.end(),
                               [fixture](const std::unique_ptr<Fixture>& f) { return f.get() == fixture; });
@@ -279,6 +281,7 @@ void Body::DestroyFixture(Fixture* fixture)
 
     FixtureList.erase(std::find(FixtureList.begin(), FixtureList.end(), fixture));
     fixture->Destroy();
+    fixture->_body = nullptr;
     // Handlers and contacts of this step may still refer to the fixture: it
     // is freed once the destroyed contacts have been released.
     std::unique_ptr<Fixture> released = std::move(*owned);
