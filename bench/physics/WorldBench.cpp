@@ -167,6 +167,7 @@ void BM_QuorvelWorldStep(benchmark::State& state)
             StepQuorvel(q);
         benchmark::DoNotOptimize(q.world->ContactManager().ContactList.size());
         state.counters["errors"] = q.errors;
+        state.counters["contacts"] = static_cast<double>(q.world->ContactManager().ContactList.size());
         state.PauseTiming();
         q = QuorvelScene{};
         state.ResumeTiming();
@@ -249,6 +250,7 @@ void RunBox2D(benchmark::State& state, bool sensors)
         for (int s = 0; s < kSteps; ++s)
             StepBox2D(b);
         benchmark::DoNotOptimize(b.world->GetContactCount());
+        state.counters["contacts"] = b.world->GetContactCount();
         state.PauseTiming();
         b = Box2DScene{};
         state.ResumeTiming();
