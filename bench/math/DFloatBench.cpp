@@ -62,121 +62,78 @@ const Table& Inputs()
     return table;
 }
 
-size_t Next(size_t i)
+// Runs op on operand row i, walking the rows in turn.
+template <class Op>
+void Walk(benchmark::State& state, Op op)
 {
-    return (i + 1) & (kCount - 1);
+    const Table& t = Inputs();
+    size_t i = 0;
+    for (auto _ : state) {
+        op(t, i);
+        i = (i + 1) & (kCount - 1);
+    }
 }
 
 void DFloat_Multiply(benchmark::State& state)
 {
-    const Table& t = Inputs();
-    size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(t.a[i] * t.b[i]);
-        i = Next(i);
-    }
+    Walk(state, [](const Table& t, size_t i) { benchmark::DoNotOptimize(t.a[i] * t.b[i]); });
 }
 
 void Fix16_Multiply(benchmark::State& state)
 {
-    const Table& t = Inputs();
-    size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(fix16_mul(t.fa[i], t.fb[i]));
-        i = Next(i);
-    }
+    Walk(state, [](const Table& t, size_t i) { benchmark::DoNotOptimize(fix16_mul(t.fa[i], t.fb[i])); });
 }
 
 void DFloat_Divide(benchmark::State& state)
 {
-    const Table& t = Inputs();
-    size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(t.a[i] / t.b[i]);
-        i = Next(i);
-    }
+    Walk(state, [](const Table& t, size_t i) { benchmark::DoNotOptimize(t.a[i] / t.b[i]); });
 }
 
 void Fix16_Divide(benchmark::State& state)
 {
-    const Table& t = Inputs();
-    size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(fix16_div(t.fa[i], t.fb[i]));
-        i = Next(i);
-    }
+    Walk(state, [](const Table& t, size_t i) { benchmark::DoNotOptimize(fix16_div(t.fa[i], t.fb[i])); });
 }
 
 void DFloat_Sqrt(benchmark::State& state)
 {
-    const Table& t = Inputs();
-    size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(DFloat::Sqrt(t.positive[i]));
-        i = Next(i);
-    }
+    Walk(state, [](const Table& t, size_t i) { benchmark::DoNotOptimize(DFloat::Sqrt(t.positive[i])); });
 }
 
 void Fix16_Sqrt(benchmark::State& state)
 {
-    const Table& t = Inputs();
-    size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(fix16_sqrt(t.fpositive[i]));
-        i = Next(i);
-    }
+    Walk(state, [](const Table& t, size_t i) { benchmark::DoNotOptimize(fix16_sqrt(t.fpositive[i])); });
 }
 
-// The same angles: DFloat in degrees, fix16 in radians.
+// The same angles: DFloat in degrees (and radians), fix16 in radians.
 void DFloat_SinDeg(benchmark::State& state)
 {
-    const Table& t = Inputs();
-    size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(DFloat::SinDeg(t.degrees[i]));
-        i = Next(i);
-    }
+    Walk(state, [](const Table& t, size_t i) { benchmark::DoNotOptimize(DFloat::SinDeg(t.degrees[i])); });
 }
 
 void DFloat_Sin(benchmark::State& state)
 {
-    const Table& t = Inputs();
-    size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(DFloat::Sin(t.radians[i]));
-        i = Next(i);
-    }
+    Walk(state, [](const Table& t, size_t i) { benchmark::DoNotOptimize(DFloat::Sin(t.radians[i])); });
 }
 
 void Fix16_Sin(benchmark::State& state)
 {
-    const Table& t = Inputs();
-    size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(fix16_sin(t.fradians[i]));
-        i = Next(i);
-    }
+    Walk(state, [](const Table& t, size_t i) { benchmark::DoNotOptimize(fix16_sin(t.fradians[i])); });
 }
 
 void DVector2_Normalize(benchmark::State& state)
 {
-    const Table& t = Inputs();
-    size_t i = 0;
-    for (auto _ : state) {
+    Walk(state, [](const Table& t, size_t i) {
         DVector2 v = t.vectors[i];
         v.Normalize();
         benchmark::DoNotOptimize(v);
-        i = Next(i);
-    }
+    });
 }
 
 // libfixmath has no vector type: the same normalisation composed of its
 // operations (length by fix16_sqrt, then two quotients).
 void Fix16_NormalizeComposed(benchmark::State& state)
 {
-    const Table& t = Inputs();
-    size_t i = 0;
-    for (auto _ : state) {
+    Walk(state, [](const Table& t, size_t i) {
         const fix16_t x = t.fvx[i];
         const fix16_t y = t.fvy[i];
         const fix16_t length = fix16_sqrt(fix16_add(fix16_mul(x, x), fix16_mul(y, y)));
@@ -188,8 +145,7 @@ void Fix16_NormalizeComposed(benchmark::State& state)
         }
         benchmark::DoNotOptimize(nx);
         benchmark::DoNotOptimize(ny);
-        i = Next(i);
-    }
+    });
 }
 
 BENCHMARK(DFloat_Multiply);

@@ -43,6 +43,24 @@ FMatrix FMatrix::Identity()
     return m;
 }
 
+namespace {
+
+// Identity with the cosine at (a, a) and (b, b), the sine at (a, b) and its
+// negation at (b, a); rows and columns from 0.
+FMatrix PlaneRotation(DFloat radians, int a, int b)
+{
+    const DFloat c = DFloat::Cos(radians);
+    const DFloat s = DFloat::Sin(radians);
+    FMatrix m = FMatrix::Identity();
+    m.*kElements[a][a] = c;
+    m.*kElements[a][b] = s;
+    m.*kElements[b][a] = -s;
+    m.*kElements[b][b] = c;
+    return m;
+}
+
+} // namespace
+
 void FMatrix::SetRight(FVector3 v)
 {
     M11 = v.x;
@@ -223,35 +241,17 @@ void FMatrix::CreateScale(const FVector3& scales, FMatrix& result)
 
 void FMatrix::CreateRotationX(DFloat radians, FMatrix& result)
 {
-    const DFloat c = DFloat::Cos(radians);
-    const DFloat s = DFloat::Sin(radians);
-    result = Identity();
-    result.M22 = c;
-    result.M23 = s;
-    result.M32 = -s;
-    result.M33 = c;
+    result = PlaneRotation(radians, 1, 2);
 }
 
 void FMatrix::CreateRotationY(DFloat radians, FMatrix& result)
 {
-    const DFloat c = DFloat::Cos(radians);
-    const DFloat s = DFloat::Sin(radians);
-    result = Identity();
-    result.M11 = c;
-    result.M13 = s;
-    result.M31 = -s;
-    result.M33 = c;
+    result = PlaneRotation(radians, 0, 2);
 }
 
 void FMatrix::CreateRotationZ(DFloat radians, FMatrix& result)
 {
-    const DFloat c = DFloat::Cos(radians);
-    const DFloat s = DFloat::Sin(radians);
-    result = Identity();
-    result.M11 = c;
-    result.M12 = s;
-    result.M21 = -s;
-    result.M22 = c;
+    result = PlaneRotation(radians, 0, 1);
 }
 
 void FMatrix::CreateWorld(const FVector3& position, const FVector3& forward, const FVector3& up, FMatrix& result)

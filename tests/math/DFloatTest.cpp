@@ -9,26 +9,9 @@
 
 #include "core/Errors.h"
 #include "math/DFloat.h"
+#include "RawCase.h"
 
 namespace {
-
-DFloat Raw(int64_t raw)
-{
-    return DFloat::FromRaw(raw);
-}
-
-struct RawCase {
-    const char* name;
-    DFloat actual;
-    int64_t expected;
-};
-
-void ExpectRaw(const std::vector<RawCase>& cases)
-{
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.actual.GetRaw(), c.expected) << c.name;
-    }
-}
 
 TEST(DFloatTest, SharedValuesHaveTheirRawValues)
 {
