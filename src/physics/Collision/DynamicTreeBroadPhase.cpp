@@ -1,0 +1,110 @@
+#include "physics/Collision/DynamicTreeBroadPhase.h"
+
+#include "physics/Collision/Sorter.h"
+
+namespace KestrowPhysics::Collision {
+
+DynamicTreeBroadPhase::DynamicTreeBroadPhase()
+{
+    _moveBuffer.reserve(16);
+    _pairBuffer.reserve(16);
+}
+
+int DynamicTreeBroadPhase::AddProxy(Dynamics::FixtureProxy& proxy)
+{
+    int proxyId = _tree.AddProxy(proxy.AABB, proxy);
+    ++_proxyCount;
+    BufferMove(proxyId);
+    return proxyId;
+}
+
+void DynamicTreeBroadPhase::RemoveProxy(int proxyId)
+{
+    UnBufferMove(proxyId);
+    --_proxyCount;
+    _tree.RemoveProxy(proxyId);
+}
+
+void DynamicTreeBroadPhase::MoveProxy(int proxyId, const AABB& aabb, const DVector2& displacement)
+{
+    if (_tree.MoveProxy(proxyId, aabb, displacement))
+        BufferMove(proxyId);
+}
+
+bool DynamicTreeBroadPhase::TestOverlap(int proxyIdA, int proxyIdB)
+{
+    return AABB::TestOverlap(_tree.FatAABB(proxyIdA), _tree.FatAABB(proxyIdB));
+}
+
+void DynamicTreeBroadPhase::BufferMove(int proxyId)
+{
+    _moveBuffer.push_back(proxyId);
+}
+
+void DynamicTreeBroadPhase::UnBufferMove(int proxyId)
+{
+    for (int& entry : _moveBuffer) {
+        if (entry == proxyId)
+            entry = NullProxy;
+    }
+}
+
+bool DynamicTreeBroadPhase::QueryCallback(int proxyId)
+{
+    // A proxy does not pair with itself.
+    if (proxyId == _queryProxyId)
+        return true;
+    Pair pair;
+    pair.ProxyIdA = proxyId < _queryProxyId ? proxyId : _queryProxyId;
+    pair.ProxyIdB = proxyId < _queryProxyId ? _queryProxyId : proxyId;
+    _pairBuffer.push_back(pair);
+    return true;
+}
+
+void DynamicTreeBroadPhase::UpdatePairs(const BroadphaseDelegate& callback)
+{
+    _pairBuffer.clear();
+
+    // Collect the partners of every moved proxy.
+    for (std::size_t j = 0; j < _moveBuffer.size(); ++j) {
+        _queryProxyId = _moveBuffer[j];
+        if (_queryProxyId == NullProxy)
+            continue;
+        AABB fatAABB = _tree.FatAABB(_queryProxyId);
+        _tree.Query([this](int proxyId) { return QueryCallback(proxyId); }, fatAABB);
+    }
+    _moveBuffer.clear();
+
+    int pairCount = static_cast<int>(_pairBuffer.size());
+    if (pairCount > 0)
+        Sorter::Sort(_pairBuffer, 0, pairCount);
+
+    // Report each distinct pair once, in ascending order.
+    int i = 0;
+    while (i < pairCount) {
+        const Pair primaryPair = _pairBuffer[i];
+        Dynamics::FixtureProxy userDataA = _tree.GetUserData(primaryPair.ProxyIdA);
+        Dynamics::FixtureProxy userDataB = _tree.GetUserData(primaryPair.ProxyIdB);
+        callback(userDataA, userDataB);
+        ++i;
+        while (i < pairCount) {
+            const Pair& pair = _pairBuffer[i];
+            if (pair.ProxyIdA != primaryPair.ProxyIdA || pair.ProxyIdB != primaryPair.ProxyIdB)
+                break;
+            ++i;
+        }
+    }
+}
+
+void DynamicTreeBroadPhase::Query(const std::function<bool(int)>& callback, const AABB& aabb)
+{
+    _tree.Query(callback, aabb);
+}
+
+void DynamicTreeBroadPhase::RayCast(const std::function<DFloat(const RayCastInput&, int)>& callback,
+                                    const RayCastInput& input)
+{
+    _tree.RayCast(callback, input);
+}
+
+} // namespace KestrowPhysics::Collision

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "physics/Collision/AABB.h"
+
+namespace KestrowPhysics::Collision {
+
+// A node of the dynamic tree: a leaf holds one proxy, an inner node the
+// union of its two children's boxes. For a free node ParentOrNext is the next
+// free node.
+template <typename T>
+struct TreeNode {
+    Collision::AABB AABB;
+    int Child1 = 0;
+    int Child2 = 0;
+    int Height = 0;
+    int ParentOrNext = 0;
+    T UserData{};
+
+    bool IsLeaf() const { return Child1 == -1; }
+};
+
+} // namespace KestrowPhysics::Collision

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace KestrowPhysics::Common {
+
+// Identifies one subscription. A body hands the same token to every fixture
+// it subscribes, so the handler can later be removed from all of them.
+using HandlerToken = std::uint64_t;
+
+// Process-wide source of subscription tokens (never reused, never 0).
+HandlerToken NextHandlerToken();
+
+// A multicast handler list. Handlers run in the order they were added.
+// Invoke walks a copy of the list taken when the call starts, so a handler may
+// add or remove handlers (itself included), destroy fixtures or disable
+// bodies: handlers removed during the walk still run in it, handlers added
+// run from the next call.
+template <typename Signature>
+class HandlerList;
+
+template <typename Result, typename... Args>
+class HandlerList<Result(Args...)> {
+public:
+    using Handler = std::function<Result(Args...)>;
+
+    HandlerToken Add(Handler handler)
+    {
+        HandlerToken token = NextHandlerToken();
+        entries_.push_back(Entry{token, std::move(handler)});
+        return token;
+    }
+
+    // Subscribes under a token chosen by the caller (body-level subscriptions).
+    void Add(HandlerToken token, Handler handler)
+    {
+        entries_.push_back(Entry{token, std::move(handler)});
+    }
+
+    // Removes the last subscription with this token; false when there is none.
+    bool Remove(HandlerToken token)
+    {
+        for (auto it = entries_.end(); it != entries_.begin();) {
+            --it;
+            if (it->token == token) {
+                entries_.erase(it);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool Empty() const { return entries_.empty(); }
+    std::size_t Count() const { return entries_.size(); }
+    void Clear() { entries_.clear(); }
+    explicit operator bool() const { return !entries_.empty(); }
+
+    // Runs every handler; for a non-void result the last handler's result is
+    // returned (the list must not be empty then).
+    Result Invoke(Args... args) const
+    {
+        if constexpr (std::is_void_v<Result>) {
+            if (entries_.empty())
+                return;
+            if (entries_.size() == 1) {
+                Handler h = entries_.front().handler;
+                h(args...);
+                return;
+            }
+            std::vector<Entry> snapshot = entries_;
+            for (const Entry& e : snapshot)
+                e.handler(args...);
+        } else {
+            if (entries_.size() == 1) {
+                Handler h = entries_.front().handler;
+                return h(args...);
+            }
+            std::vector<Entry> snapshot = entries_;
+            Result last{};
+            for (const Entry& e : snapshot)
+                last = e.handler(args...);
+            return last;
+        }
+    }
+
+private:
+    struct Entry {
+        HandlerToken token;
+        Handler handler;
+    };
+    std::vector<Entry> entries_;
+};
+
+} // namespace KestrowPhysics::Common

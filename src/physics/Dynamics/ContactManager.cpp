@@ -1,0 +1,243 @@
+#include "physics/Dynamics/ContactManager.h"
+
+#include "physics/Dynamics/Body.h"
+#include "physics/Dynamics/Fixture.h"
+#include "physics/Dynamics/World.h"
+
+namespace KestrowPhysics::Dynamics {
+
+using Contacts::Contact;
+using Contacts::ContactEdge;
+using Contacts::ContactFlags;
+using Collision::Shapes::ShapeType;
+
+namespace {
+
+// Clears a flag for as long as the guard lives, so that an error raised by a
+// contact handler cannot leave the manager believing it is still colliding.
+class CollidingScope {
+public:
+    explicit CollidingScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~CollidingScope() { flag_ = false; }
+    CollidingScope(const CollidingScope&) = delete;
+    CollidingScope& operator=(const CollidingScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
+void Unlink(ContactEdge& node, Body* body)
+{
+    if (node.Prev != nullptr)
+        node.Prev->Next = node.Next;
+    if (node.Next != nullptr)
+        node.Next->Prev = node.Prev;
+    if (&node == body->ContactList)
+        body->ContactList = node.Next;
+}
+
+void LinkAtHead(ContactEdge& node, Contact* contact, Body* body, Body* other)
+{
+    node.Contact = contact;
+    node.Other = other;
+    node.Prev = nullptr;
+    node.Next = body->ContactList;
+    if (body->ContactList != nullptr)
+        body->ContactList->Prev = &node;
+    body->ContactList = &node;
+}
+
+bool IsActive(const Body* body)
+{
+    return body->BodyType() == BodyType::Dynamic && body->Awake();
+}
+
+} // namespace
+
+ContactManager::ContactManager(Dynamics::World* world, std::unique_ptr<Collision::IBroadPhase> broadPhase)
+    : BroadPhase(std::move(broadPhase)), _world(world)
+{
+    _removeList.reserve(8);
+    OnBroadphaseCollision = [this](FixtureProxy& a, FixtureProxy& b) { AddPair(a, b); };
+}
+
+ContactManager::~ContactManager() = default;
+
+void ContactManager::FindNewContacts()
+{
+    if (_colliding)
+        return;
+    BroadPhase->UpdatePairs(OnBroadphaseCollision);
+}
+
+void ContactManager::AddPair(FixtureProxy& proxyA, FixtureProxy& proxyB)
+{
+    Fixture* fixtureA = proxyA.Fixture;
+    Fixture* fixtureB = proxyB.Fixture;
+    int indexA = proxyA.ChildIndex;
+    int indexB = proxyB.ChildIndex;
+
+    // Fixture A has the smaller ID; on equal IDs the first proxy's stays A.
+    if (fixtureA->ID > fixtureB->ID) {
+        Fixture* f = fixtureA;
+        fixtureA = fixtureB;
+        fixtureB = f;
+        int i = indexA;
+        indexA = indexB;
+        indexB = i;
+    }
+
+    Body* bodyA = fixtureA->Body();
+    Body* bodyB = fixtureB->Body();
+    if (bodyA == bodyB)
+        return;
+
+    // Is there a contact for this pair already?
+    for (ContactEdge* edge = bodyB->ContactList; edge != nullptr; edge = edge->Next) {
+        if (edge->Other != bodyA)
+            continue;
+        const Contact* c = edge->Contact;
+        if (c->FixtureA == fixtureA && c->FixtureB == fixtureB && c->ChildIndexA == indexA &&
+            c->ChildIndexB == indexB)
+            return;
+        if (c->FixtureA == fixtureB && c->FixtureB == fixtureA && c->ChildIndexA == indexB &&
+            c->ChildIndexB == indexA)
+            return;
+    }
+
+    if (!bodyB->ShouldCollide(bodyA))
+        return;
+    if (!ShouldCollide(fixtureA, fixtureB))
+        return;
+    if (fixtureA->BeforeCollision && !fixtureA->BeforeCollision.Invoke(fixtureA, fixtureB))
+        return;
+    if (fixtureB->BeforeCollision && !fixtureB->BeforeCollision.Invoke(fixtureB, fixtureA))
+        return;
+
+    Contact* c = CreateContact(fixtureA, indexA, fixtureB, indexB);
+    ContactList.insert(c);
+
+    // Link the contact into both bodies' lists, newest first.
+    Body* contactBodyA = c->FixtureA->Body();
+    Body* contactBodyB = c->FixtureB->Body();
+    LinkAtHead(c->NodeA, c, contactBodyA, contactBodyB);
+    LinkAtHead(c->NodeB, c, contactBodyB, contactBodyA);
+}
+
+Contact* ContactManager::CreateContact(Fixture* fixtureA, int indexA, Fixture* fixtureB, int indexB)
+{
+    ShapeType type1 = fixtureA->ShapeType();
+    ShapeType type2 = fixtureB->ShapeType();
+
+    Contact* c;
+    if (!_world->ContactPool.empty()) {
+        c = _world->ContactPool.front();
+        _world->ContactPool.pop_front();
+    } else {
+        constexpr int blockSize = 256;
+        if (_contactBlocks.empty() || _lastBlockUsed == blockSize) {
+            _contactBlocks.push_back(std::make_unique<Contact[]>(blockSize));
+            _lastBlockUsed = 0;
+        }
+        c = &_contactBlocks.back()[_lastBlockUsed++];
+    }
+
+    // For a circle and a polygon the polygon becomes A; an edge stays before
+    // a polygon.
+    bool swap = (type1 < type2 && !(type1 == ShapeType::Edge && type2 == ShapeType::Polygon)) ||
+                (type1 == ShapeType::Polygon && type2 == ShapeType::Edge);
+    if (swap)
+        c->Reset(fixtureB, indexB, fixtureA, indexA);
+    else
+        c->Reset(fixtureA, indexA, fixtureB, indexB);
+    c->_serial = _nextSerial++;
+    c->_type = Contact::_registers[static_cast<int>(type1)][static_cast<int>(type2)];
+    return c;
+}
+
+void ContactManager::Destroy(Contact* contact)
+{
+    // A contact already destroyed in this step (for instance by a handler
+    // that disabled its body) is not destroyed again: it must reach the pool
+    // exactly once.
+    if (Has(contact->Flags, ContactFlags::GC))
+        return;
+
+    Fixture* fixtureA = contact->FixtureA;
+    Fixture* fixtureB = contact->FixtureB;
+    Body* bodyA = fixtureA->Body();
+    Body* bodyB = fixtureB->Body();
+
+    if (EndContact && contact->IsTouching())
+        EndContact.Invoke(contact);
+
+    Unlink(contact->NodeA, bodyA);
+    Unlink(contact->NodeB, bodyB);
+
+    contact->Flags |= ContactFlags::GC;
+    _removeList.push_back(contact);
+}
+
+void ContactManager::FlushGC()
+{
+    for (Contact* contact : _removeList) {
+        ContactList.erase(contact);
+        _world->ContactPool.push_back(contact);
+        contact->Reset(nullptr, 0, nullptr, 0);
+    }
+    _removeList.clear();
+}
+
+void ContactManager::Collide()
+{
+    CollidingScope scope(_colliding);
+
+    for (Contact* c : ContactList) {
+        if (Has(c->Flags, ContactFlags::GC))
+            continue;
+
+        Fixture* fixtureA = c->FixtureA;
+        Fixture* fixtureB = c->FixtureB;
+        int indexA = c->ChildIndexA;
+        int indexB = c->ChildIndexB;
+        Body* bodyA = fixtureA->Body();
+        Body* bodyB = fixtureB->Body();
+
+        // A contact between resting bodies keeps its state untouched.
+        if (!IsActive(bodyA) && !IsActive(bodyB))
+            continue;
+
+        if (Has(c->Flags, ContactFlags::Filter)) {
+            if (!bodyB->ShouldCollide(bodyA)) {
+                Destroy(c);
+                continue;
+            }
+            if (!ShouldCollide(fixtureA, fixtureB)) {
+                Destroy(c);
+                continue;
+            }
+            c->Flags &= ~ContactFlags::Filter;
+        }
+
+        int proxyIdA = fixtureA->Proxies[indexA].ProxyId;
+        int proxyIdB = fixtureB->Proxies[indexB].ProxyId;
+        if (!BroadPhase->TestOverlap(proxyIdA, proxyIdB)) {
+            // The fat boxes parted: end the touch and destroy the contact.
+            if (c->IsTouching())
+                c->RaiseSeparation();
+            Destroy(c);
+            continue;
+        }
+
+        c->Update(*this);
+    }
+}
+
+bool ContactManager::ShouldCollide(const Fixture* fixtureA, const Fixture* fixtureB) const
+{
+    if (_layerTable == nullptr)
+        return true;
+    return !_layerTable->GetIgnoreLayerCollision(fixtureA->Layer, fixtureB->Layer);
+}
+
+} // namespace KestrowPhysics::Dynamics

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+
+#include "physics/Collision/Manifold.h"
+#include "physics/Common/Flags.h"
+#include "physics/Common/Transform.h"
+
+namespace KestrowPhysics::Dynamics {
+class Body;
+class Fixture;
+class ContactManager;
+} // namespace KestrowPhysics::Dynamics
+
+namespace KestrowPhysics::Dynamics::Contacts {
+
+enum class ContactFlags : int {
+    None = 0,
+    Island = 1,     // marked by the island search
+    Touching = 2,
+    Enabled = 4,
+    Filter = 8,     // the pair must be filtered again
+    BulletHit = 16,
+    TOI = 32,
+    GC = 64,        // destroyed, waiting to leave the table
+};
+
+} // namespace KestrowPhysics::Dynamics::Contacts
+
+namespace KestrowPhysics {
+template <>
+struct EnableFlagOperators<Dynamics::Contacts::ContactFlags> : std::true_type {};
+} // namespace KestrowPhysics
+
+namespace KestrowPhysics::Dynamics::Contacts {
+
+enum class ContactType : int {
+    NotSupported = 0,
+    Polygon = 1,
+    PolygonAndCircle = 2,
+    Circle = 3,
+    EdgeAndPolygon = 4,
+    EdgeAndCircle = 5,
+    ChainAndPolygon = 6,
+    ChainAndCircle = 7,
+};
+
+class Contact;
+
+// A contact's entry in one body's doubly linked contact list.
+class ContactEdge {
+public:
+    Contacts::Contact* Contact = nullptr;
+    ContactEdge* Next = nullptr;
+    Dynamics::Body* Other = nullptr;
+    ContactEdge* Prev = nullptr;
+};
+
+// One pair of fixtures of two different bodies whose broad-phase boxes
+// overlap: its manifold, touch state and place in the contact table.
+class Contact {
+public:
+    Dynamics::Fixture* FixtureA = nullptr;
+    Dynamics::Fixture* FixtureB = nullptr;
+    ContactFlags Flags = ContactFlags::None;
+    DFloat TangentSpeed;
+    Collision::Manifold Manifold;
+    ContactEdge NodeA;
+    ContactEdge NodeB;
+    DFloat TOI;
+    int TOICount = 0;
+    ContactType _type = ContactType::NotSupported;
+    int _hash = 0;
+    int ChildIndexA = 0;
+    int ChildIndexB = 0;
+
+    // The contact type by the shape types of the two fixtures, in the order
+    // they were passed to creation.
+    static const ContactType _registers[4][4];
+
+    // The pair key of two fixture IDs: max * max + max + min, wrapping in
+    // 32 bits.
+    static int PairKey(int idA, int idB);
+
+    Contact() = default;
+    Contact(const Contact&) = delete;
+    Contact& operator=(const Contact&) = delete;
+
+    bool IsTouching() const { return Has(Flags, ContactFlags::Touching); }
+    bool Enabled() const { return Has(Flags, ContactFlags::Enabled); }
+    void SetEnabled(bool value)
+    {
+        if (value)
+            Flags |= ContactFlags::Enabled;
+        else
+            Flags &= ~ContactFlags::Enabled;
+    }
+    void Enable() { SetEnabled(true); }
+    void Disable() { SetEnabled(false); }
+    void FlagForFiltering() { Flags |= ContactFlags::Filter; }
+
+    void GetManifold(Collision::Manifold& manifold) const { manifold = Manifold; }
+
+    // The manifold in world coordinates: a normal from A to B and up to two
+    // points midway between the two surfaces.
+    void GetWorldManifold(DVector2& normal, Common::FixedArray2<DVector2>& points) const;
+
+    // A penetration figure without the shapes' radii (for circles, the
+    // squared distance of the centres).
+    DFloat GetPenetration() const;
+
+    // Ordering and identity of the contact table: by pair key.
+    int CompareTo(const Contact& other) const;
+    int GetHashCode() const { return _hash; }
+    bool Equals(const Contact& other) const;
+
+    // Re-initialises a new or pooled contact for two fixtures (none for a
+    // contact going back to the pool).
+    void Reset(Dynamics::Fixture* fA, int indexA, Dynamics::Fixture* fB, int indexB);
+
+    // Recomputes the manifold (or the sensor overlap) and raises the
+    // fixtures' begin, still-touching and separation handlers.
+    void Update(Dynamics::ContactManager& contactManager);
+
+    // Fixture A's separation handlers, then fixture B's.
+    void RaiseSeparation();
+
+    // The deterministic tie-break of equal pair keys: the two bodies'
+    // numbers and the creation number of the contact.
+    int _bodyIdA = 0;
+    int _bodyIdB = 0;
+    std::uint64_t _serial = 0;
+
+private:
+    void Evaluate(Collision::Manifold& manifold, const Common::Transform& transformA,
+                  const Common::Transform& transformB) const;
+};
+
+} // namespace KestrowPhysics::Dynamics::Contacts
+

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "PhysicsTestUtil.h"
+#include "core/Errors.h"
+#include "physics/Collision/DynamicTree.h"
+#include "physics/Collision/DynamicTreeBroadPhase.h"
+#include "physics/Collision/Sorter.h"
+
+namespace PhysicsTest {
+namespace {
+
+using Collision::AABB;
+using Collision::DynamicTree;
+using Collision::DynamicTreeBroadPhase;
+
+AABB Box01(double x, double y)
+{
+    return AABB(V(x, y), V(x + 1, y + 1));
+}
+
+// Adds a proxy whose stored record carries its child index as a tag.
+int Add(DynamicTreeBroadPhase& bp, const AABB& aabb, int tag)
+{
+    FixtureProxy proxy;
+    proxy.AABB = aabb;
+    proxy.ChildIndex = tag;
+    return bp.AddProxy(proxy);
+}
+
+std::vector<std::pair<int, int>> Pairs(DynamicTreeBroadPhase& bp)
+{
+    std::vector<std::pair<int, int>> pairs;
+    bp.UpdatePairs([&](FixtureProxy& a, FixtureProxy& b) { pairs.emplace_back(a.ChildIndex, b.ChildIndex); });
+    return pairs;
+}
+
+TEST(DynamicTree, IdsAndHeightsOfTheFirstProxies)
+{
+    DynamicTree<int> tree;
+    EXPECT_EQ(tree.GetHeight(), 0);
+    int a = tree.AddProxy(Box01(0, 0), 1);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(tree.Root(), 0);
+    EXPECT_EQ(tree.GetHeight(), 0);
+    int b = tree.AddProxy(Box01(5, 0), 2);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(tree.Root(), 2);
+    EXPECT_EQ(tree.GetHeight(), 1);
+    EXPECT_EQ(tree.Node(2).Child1, 0);
+    EXPECT_EQ(tree.Node(2).Child2, 1);
+    EXPECT_THROW(tree.TreeHeight(), NotImplementedError);
+
+    // Removing a leaf frees its parent, then the leaf: the leaf's id is
+    // handed out first again, then the parent's.
+    tree.RemoveProxy(a);
+    EXPECT_EQ(tree.Root(), 1);
+    EXPECT_EQ(tree.AddProxy(Box01(9, 0), 3), 0);
+    EXPECT_EQ(tree.Root(), 2);
+}
+
+// The descent stops only when the new parent is cheaper than the first
+// child and the first child is cheaper than the second; otherwise it goes on
+// into the cheaper child (the second on ties). A far leaf is therefore paired
+// with the nearer leaf, not with the root.
+TEST(DynamicTree, InsertionStopRuleComparesTheChildCostsWithEachOther)
+{
+    DynamicTree<int> tree;
+    tree.AddProxy(Box01(0, 0), 0);   // id 0
+    tree.AddProxy(Box01(10, 0), 1);  // id 1, root 2
+    int far = tree.AddProxy(Box01(100, 0), 2);
+    EXPECT_EQ(far, 3);
+    EXPECT_EQ(tree.Root(), 2);
+    EXPECT_EQ(tree.Node(2).Child1, 0);
+    EXPECT_EQ(tree.Node(2).Child2, 4);
+    EXPECT_EQ(tree.Node(4).Child1, 1);
+    EXPECT_EQ(tree.Node(4).Child2, 3);
+    EXPECT_EQ(tree.GetHeight(), 2);
+}
+
+TEST(DynamicTree, FatBoxGrowsByTheMarginAndStretchesAlongTheMove)
+{
+    DynamicTree<int> tree;
+    int id = tree.AddProxy(Box01(0, 0), 0);
+    const std::int64_t m = 39318;
+    EXPECT_EQ(tree.Node(id).AABB.LowerBound, RawDVector2(-m, -m));
+    EXPECT_EQ(tree.Node(id).AABB.UpperBound, RawDVector2(65536 + m, 65536 + m));
+
+    // Within the fat box: nothing changes.
+    EXPECT_FALSE(tree.MoveProxy(id, AABB(RawDVector2(100, 100), RawDVector2(65636, 65636)), V(0, 0)));
+
+    // Moved by (+1, -1): fattened on all sides, upper x and lower y stretched by 2.
+    EXPECT_TRUE(tree.MoveProxy(id, Box01(1, -1), V(1, -1)));
+    EXPECT_EQ(tree.Node(id).AABB.LowerBound, RawDVector2(65536 - m, -65536 - m - 131072));
+    EXPECT_EQ(tree.Node(id).AABB.UpperBound, RawDVector2(131072 + m + 131072, 0 + m));
+}
+
+TEST(DynamicTree, StaysBalancedAndValidUnderChurn)
+{
+    DynamicTree<int> tree;
+    std::vector<int> ids;
+    for (int i = 0; i < 200; ++i)
+        ids.push_back(tree.AddProxy(Box01(i % 20 * 1.5, i / 20 * 1.5), i));
+    EXPECT_TRUE(tree.Validate());
+    EXPECT_LE(tree.GetMaxBalance(), 1);
+    for (int i = 0; i < 200; i += 3)
+        tree.MoveProxy(ids[i], Box01(i % 20 * 1.5 + 3, i / 20 * 1.5), V(3, 0));
+    for (int i = 1; i < 200; i += 4)
+        tree.RemoveProxy(ids[i]);
+    EXPECT_TRUE(tree.Validate());
+    EXPECT_EQ(tree.CountLeaves(tree.Root()), 150);
+    tree.RebuildBottomUp();
+    EXPECT_TRUE(tree.Validate());
+    EXPECT_EQ(tree.CountLeaves(tree.Root()), 150);
+}
+
+TEST(DynamicTreeBroadPhase, ReportsEachPairOnceInAscendingOrder)
+{
+    DynamicTreeBroadPhase bp;
+    int a = Add(bp, Box01(0, 0), 0);
+    int b = Add(bp, Box01(0.5, 0), 1);
+    int c = Add(bp, Box01(0.2, 0.5), 2);
+    ASSERT_LT(a, b);
+    ASSERT_LT(b, c);
+    EXPECT_EQ(Pairs(bp), (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {1, 2}}));
+
+    // Whatever the order of the move buffer, the order of the report is fixed.
+    bp.TouchProxy(c);
+    bp.TouchProxy(a);
+    bp.TouchProxy(b);
+    EXPECT_EQ(Pairs(bp), (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {1, 2}}));
+
+    // Nothing moved: nothing reported.
+    EXPECT_TRUE(Pairs(bp).empty());
+}
+
+TEST(DynamicTreeBroadPhase, TwoMovedProxiesArePairedOnceSmallerIdFirst)
+{
+    DynamicTreeBroadPhase bp;
+    Add(bp, Box01(10, 10), 7);
+    Add(bp, Box01(10.5, 10), 3);
+    std::vector<std::pair<int, int>> seen;
+    bp.UpdatePairs([&](FixtureProxy& x, FixtureProxy& y) { seen.emplace_back(x.ChildIndex, y.ChildIndex); });
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{7, 3}}));
+}
+
+TEST(DynamicTreeBroadPhase, MoveWithinTheFatBoxAndRemovedProxiesReportNothing)
+{
+    DynamicTreeBroadPhase bp;
+    int a = Add(bp, Box01(0, 0), 0);
+    int b = Add(bp, Box01(0.5, 0), 1);
+    Pairs(bp);
+
+    bp.MoveProxy(a, AABB(V(0.1, 0), V(1.1, 1)), V(0.1, 0));
+    EXPECT_TRUE(bp.MoveBuffer().empty());
+    EXPECT_TRUE(Pairs(bp).empty());
+
+    bp.MoveProxy(b, Box01(3, 0), V(2.5, 0));
+    EXPECT_EQ(bp.MoveBuffer().size(), 1u);
+    bp.RemoveProxy(b);
+    EXPECT_EQ(bp.MoveBuffer()[0], -1);
+    EXPECT_TRUE(Pairs(bp).empty());
+    EXPECT_EQ(bp.ProxyCount(), 1);
+}
+
+struct Tagged {
+    int value;
+    int tag;
+    int CompareTo(const Tagged& other) const { return value < other.value ? -1 : (value > other.value ? 1 : 0); }
+};
+
+TEST(Sorter, SortsStablyByCompareTo)
+{
+    struct Case {
+        std::vector<Tagged> input;
+        std::vector<int> tags;
+    };
+    const std::vector<Case> cases = {
+        {{{2, 0}, {2, 1}, {1, 2}}, {2, 0, 1}},
+        {{{3, 0}, {2, 1}, {1, 2}}, {2, 1, 0}},                 // a descending run is reversed
+        {{{1, 0}, {1, 1}, {0, 2}, {1, 3}}, {2, 0, 1, 3}},
+        {{{5, 0}}, {0}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Tagged> items = c.input;
+        Collision::Sorter::Sort(items);
+        std::vector<int> tags;
+        for (const Tagged& t : items)
+            tags.push_back(t.tag);
+        EXPECT_EQ(tags, c.tags);
+    }
+}
+
+} // namespace
+} // namespace PhysicsTest
