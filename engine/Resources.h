@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Asset.h"
+#include "engine/ResourceRequest.h"
 
 #include <filesystem>
 #include <functional>
@@ -11,7 +12,6 @@
 
 namespace Engine {
 
-class ResourceRequest;
 
 // The resource store: files below one root folder (assets/), named by
 // '/'-separated paths relative to that root. The game names resources without

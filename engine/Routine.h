@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace Engine {
@@ -114,7 +115,9 @@ public:
         {
             return Wait(WaitKind::RealSeconds, w.seconds);
         }
-        WaitAwaiter await_transform(std::shared_ptr<AsyncOperation> op)
+        template <typename Operation>
+            requires std::is_convertible_v<Operation*, AsyncOperation*>
+        WaitAwaiter await_transform(std::shared_ptr<Operation> op)
         {
             WaitAwaiter w = Wait(WaitKind::Operation);
             w.request.operation = std::move(op);
