@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/config/CSVTable.h"
+
+#include <string>
+
+// Table "Configs/Csv/C_csv/c_audio_BGM": battle music.
+class CSV_c_audio_BGM : public CSVTable<CSV_c_audio_BGM, int> {
+public:
+    static constexpr const char* Path = "Configs/Csv/C_csv/c_audio_BGM";
+
+    int Id{0};
+    std::string SoundName;
+
+    void ReadColumns(const CSVDataFile& file);
+    int GetKey() const { return Id; }
+
+    // The "SoundName" of a row picked with the general random source;
+    // std::out_of_range on an empty table.
+    static std::string GetOneBGMSoundName();
+};
