@@ -53,14 +53,8 @@ protected:
     {
         StoreTest::SetUp();
         handOver->makeDriver = [] { return std::make_shared<RecordingDriver>(); };
-        readyToken = DataCenter::OnReadyIn.Add([this] { ++readyIn; });
-        errorToken = DataCenter::OnEnterBattleError.Add([this] { ++enterErrors; });
-    }
-    void TearDown() override
-    {
-        DataCenter::OnReadyIn.Remove(readyToken);
-        DataCenter::OnEnterBattleError.Remove(errorToken);
-        StoreTest::TearDown();
+        Listen(DataCenter::OnReadyIn, [this] { ++readyIn; });
+        Listen(DataCenter::OnEnterBattleError, [this] { ++enterErrors; });
     }
 
     static std::shared_ptr<gateproto::ReadyIn> Notice(std::uint32_t roomId = 1001, std::uint32_t mapId = 2)
@@ -89,8 +83,6 @@ protected:
 
     int readyIn = 0;
     int enterErrors = 0;
-    Event<>::Token readyToken{};
-    Event<>::Token errorToken{};
 };
 
 TEST_F(ReadyNoticeTest, NewBattleIsHandedOverToTheBattle)
