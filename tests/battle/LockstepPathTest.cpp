@@ -148,8 +148,9 @@ TEST_P(ConfiguredIntervalTest, EveryFrameOfTheServerIsOneStepAtTheConfiguredInte
     for (std::size_t i = 0; i < ticks.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(ticks[i].clockSteps, static_cast<std::int32_t>(i + 1));
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(ticks[i].renderedFrame - ticks[i - 1].renderedFrame, spacing);
+        }
     }
     // The entry of the first frame reseeded the battle's generator.
     EXPECT_EQ(BattleRandom::Instance().GetSeed(), 555);

@@ -151,8 +151,9 @@ TEST_F(ReadyNoticeTest, SnapshotAndPracticeRoomVariants)
             notice->set_state_bytes(*c.stateBytes);
         Dispatch(517, notice);
         EXPECT_EQ(DataCenter::mementoBytes.has_value(), c.restore);
-        if (c.restore)
+        if (c.restore) {
             EXPECT_EQ(*DataCenter::mementoBytes, *c.stateBytes);
+        }
         EXPECT_EQ(handOver->restoreStates, c.restore ? std::vector<bool>{true} : std::vector<bool>{});
         EXPECT_EQ(handOver->practiceSeeds, c.practice ? std::vector<std::uint32_t>{4242} : std::vector<std::uint32_t>{});
     }
