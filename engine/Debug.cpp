@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -15,6 +16,13 @@ struct LogState {
     std::vector<Entry> handlers;
     Debug::Token lastToken = 0;
     bool echo = true;
+    std::thread::id mainThread = std::this_thread::get_id();
+    struct Line {
+        std::string message;
+        std::string detail;
+        LogType type;
+    };
+    std::vector<Line> fromOtherThreads;
 };
 
 LogState& State()
@@ -25,18 +33,19 @@ LogState& State()
 
 thread_local bool tDispatching = false;
 
-const char* Prefix(LogType type)
+} // namespace
+
+const char* LogTypeName(LogType type)
 {
     switch (type) {
-    case LogType::Log: return "";
-    case LogType::Warning: return "warning: ";
-    case LogType::Error: return "error: ";
-    case LogType::Exception: return "exception: ";
+    case LogType::Error: return "Error";
+    case LogType::Assert: return "Assert";
+    case LogType::Warning: return "Warning";
+    case LogType::Log: return "Log";
+    case LogType::Exception: return "Exception";
     }
-    return "";
+    return "Log";
 }
-
-} // namespace
 
 void Debug::Log(const std::string& message) { Write(message, {}, LogType::Log); }
 void Debug::LogWarning(const std::string& message) { Write(message, {}, LogType::Warning); }
@@ -81,16 +90,50 @@ void Debug::SetEchoToStderr(bool echo)
     s.echo = echo;
 }
 
+void Debug::SetMainThread()
+{
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.mainThread = std::this_thread::get_id();
+}
+
 void Debug::Write(const std::string& message, const std::string& detail, LogType type)
 {
+    LogState& s = State();
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.echo)
+            std::fprintf(stderr, "%s: %s\n", LogTypeName(type), message.c_str());
+        if (std::this_thread::get_id() != s.mainThread) {
+            s.fromOtherThreads.push_back({message, detail, type});
+            return;
+        }
+    }
+    Dispatch(message, detail, type);
+}
+
+void Debug::DispatchPending()
+{
+    LogState& s = State();
+    std::vector<LogState::Line> lines;
+    {
+        std::lock_guard lock(s.mutex);
+        if (std::this_thread::get_id() != s.mainThread)
+            return;
+        lines.swap(s.fromOtherThreads);
+    }
+    for (const auto& line : lines)
+        Dispatch(line.message, line.detail, line.type);
+}
+
+void Debug::Dispatch(const std::string& message, const std::string& detail, LogType type)
+{
+    if (tDispatching)
+        return; // a handler's own log lines do not loop back into the handlers
     LogState& s = State();
     std::vector<LogState::Entry> snapshot;
     {
         std::lock_guard lock(s.mutex);
-        if (s.echo)
-            std::fprintf(stderr, "%s%s\n", Prefix(type), message.c_str());
-        if (tDispatching)
-            return;
         snapshot = s.handlers;
     }
     tDispatching = true;

@@ -8,12 +8,17 @@
 
 namespace Engine {
 
-enum class LogType { Log, Warning, Error, Exception };
+enum class LogType { Error, Assert, Warning, Log, Exception };
 
-// The engine's log. Every line goes to standard error and to the subscribers
-// of the log-message event (the on-screen log display listens there). The
-// event has its own tiny handler list so the engine needs nothing from the
-// game's core helpers.
+// "Error", "Assert", "Warning", "Log" or "Exception".
+const char* LogTypeName(LogType type);
+
+// The engine's log. Every line goes to standard error at once and to the
+// subscribers of the log-message event (the on-screen log display listens
+// there). Handlers always run on the main thread: a line logged by another
+// thread (a network worker) reaches them when the frame loop next calls
+// DispatchPending. The event has its own tiny handler list so the engine
+// needs nothing from the game's core helpers.
 class Debug {
 public:
     // (message, stack or detail text, type)
@@ -38,8 +43,14 @@ public:
     // Standard-error echo; tests switch it off to keep their output readable.
     static void SetEchoToStderr(bool echo);
 
+    // Main-thread side: the calling thread becomes the main thread, and the
+    // lines other threads logged are handed to the handlers.
+    static void SetMainThread();
+    static void DispatchPending();
+
 private:
     static void Write(const std::string& message, const std::string& detail, LogType type);
+    static void Dispatch(const std::string& message, const std::string& detail, LogType type);
 };
 
 } // namespace Engine

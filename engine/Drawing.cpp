@@ -15,25 +15,29 @@ DrawState& S()
 }
 } // namespace
 
-void Drawing::Line(Vector3 from, Vector3 to, Color color)
-{
-    DrawCall call;
-    call.kind = DrawCall::Kind::Line;
-    call.a = from;
-    call.b = to;
-    call.color = color;
-    S().calls.push_back(std::move(call));
-}
+namespace {
+void Record(DrawCall call) { S().calls.push_back(std::move(call)); }
 
-void Drawing::Triangle(Vector3 a, Vector3 b, Vector3 c, Color color)
+DrawCall Shape(DrawCall::Kind kind, Vector3 a, Vector3 b, Vector3 c, Color color)
 {
     DrawCall call;
-    call.kind = DrawCall::Kind::Triangle;
+    call.kind = kind;
     call.a = a;
     call.b = b;
     call.c = c;
     call.color = color;
-    S().calls.push_back(std::move(call));
+    return call;
+}
+} // namespace
+
+void Drawing::Line(Vector3 from, Vector3 to, Color color)
+{
+    Record(Shape(DrawCall::Kind::Line, from, to, {}, color));
+}
+
+void Drawing::Triangle(Vector3 a, Vector3 b, Vector3 c, Color color)
+{
+    Record(Shape(DrawCall::Kind::Triangle, a, b, c, color));
 }
 
 void Drawing::Text(Rect rect, const std::string& text, Color color, int fontSize)
@@ -44,7 +48,7 @@ void Drawing::Text(Rect rect, const std::string& text, Color color, int fontSize
     call.text = text;
     call.color = color;
     call.fontSize = fontSize;
-    S().calls.push_back(std::move(call));
+    Record(std::move(call));
 }
 
 Vector2 Drawing::BeginScrollView(Rect area, Vector2 scroll)
@@ -53,7 +57,7 @@ Vector2 Drawing::BeginScrollView(Rect area, Vector2 scroll)
     call.kind = DrawCall::Kind::BeginScrollView;
     call.rect = area;
     call.scroll = scroll;
-    S().calls.push_back(std::move(call));
+    Record(std::move(call));
     return scroll;
 }
 
@@ -61,7 +65,7 @@ void Drawing::EndScrollView()
 {
     DrawCall call;
     call.kind = DrawCall::Kind::EndScrollView;
-    S().calls.push_back(std::move(call));
+    Record(std::move(call));
 }
 
 const std::vector<DrawCall>& Drawing::Calls() { return S().calls; }

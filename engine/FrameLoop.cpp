@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/AsyncOperation.h"
+#include "engine/Debug.h"
 #include "engine/Drawing.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
@@ -33,6 +34,7 @@ void FrameLoop::Reset(Clock* clock)
     Resources::UnloadUnusedAssets();
     gClock = clock;
     Time::Reset(GetClock().Now());
+    Debug::SetMainThread();
 }
 
 void FrameLoop::Frame()
@@ -40,6 +42,7 @@ void FrameLoop::Frame()
     Runtime::SetInFrame(true);
     Time::BeginFrame(GetClock().Now());
     Drawing::BeginFrame();
+    Debug::DispatchPending();
     Input::BeginFrame();
     while (Time::NextFixedStep())
         RoutineScheduler::RunFixedStep();

@@ -229,6 +229,18 @@ void ObjectLoader::Discard(const Built& built)
         Runtime::Discard(root);
 }
 
+void ObjectLoader::CheckFile(const json& root, const std::string& bodyKey, const std::string& file)
+{
+    for (const auto& [key, value] : root.items()) {
+        if (key == "format") {
+            if (value != kFormatVersion)
+                throw LoadError(file + ": format " + value.dump() + " is not " + std::to_string(kFormatVersion));
+        } else if (key != bodyKey) {
+            throw LoadError(file + ": unknown top-level key \"" + key + "\"");
+        }
+    }
+}
+
 nlohmann::json ObjectLoader::Parse(const std::string& text, const std::string& file)
 {
     try {

@@ -40,6 +40,12 @@ public:
 
     // Parses a file's JSON text, with the file named in the error.
     static nlohmann::json Parse(const std::string& text, const std::string& file);
+
+    // The file format version this engine reads.
+    static constexpr int kFormatVersion = 1;
+    // Checks a file's top level: only "format" (this version) and the body
+    // key ("objects" of a scene, "object" of a template).
+    static void CheckFile(const nlohmann::json& root, const std::string& bodyKey, const std::string& file);
 };
 
 } // namespace Engine

@@ -164,7 +164,19 @@ std::optional<fs::path> Resources::Resolve(const std::string& path)
             return std::nullopt;
         dir = *next;
     }
-    return FindFile(dir, parts.back());
+    auto file = FindFile(dir, parts.back());
+    if (!file)
+        return std::nullopt;
+    // A link inside the store must not lead out of it either.
+    std::error_code ec;
+    fs::path real = fs::weakly_canonical(*file, ec);
+    fs::path realRoot = fs::weakly_canonical(Root(), ec);
+    auto [rootEnd, at] = std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end());
+    if (ec || rootEnd != realRoot.end()) {
+        Debug::LogError("Resources: refused path \"" + path + "\" (it leads out of the resource folder)");
+        return std::nullopt;
+    }
+    return file;
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path)

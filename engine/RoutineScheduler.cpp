@@ -8,6 +8,7 @@
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -250,20 +251,22 @@ void RoutineScheduler::Invoke(Behaviour* owner, const std::string& method, float
                            Time::ScaledTime() + std::max(0.0f, seconds), Time::FrameCount()});
 }
 
+namespace {
+// A delayed call of the owner, of the method or of any method when none is named.
+auto Of(const Behaviour* owner, const std::string* method)
+{
+    return [owner, method](const Invocation& i) { return i.owner == owner && (method == nullptr || i.method == *method); };
+}
+} // namespace
+
 void RoutineScheduler::CancelInvoke(const Behaviour* owner, const std::string* method)
 {
-    std::erase_if(S().invokes, [&](const Invocation& i) {
-        return i.owner == owner && (method == nullptr || i.method == *method);
-    });
+    std::erase_if(S().invokes, Of(owner, method));
 }
 
 bool RoutineScheduler::IsInvoking(const Behaviour* owner, const std::string* method)
 {
-    for (const Invocation& i : S().invokes) {
-        if (i.owner == owner && (method == nullptr || i.method == *method))
-            return true;
-    }
-    return false;
+    return std::any_of(S().invokes.begin(), S().invokes.end(), Of(owner, method));
 }
 
 void RoutineScheduler::RunInvokes()

@@ -39,6 +39,17 @@ std::vector<Ref<Behaviour>> BehavioursOf(GameObject* object)
     return list;
 }
 
+bool DoomedInHierarchy(const Behaviour* b)
+{
+    if (b->IsDestroyScheduled())
+        return true;
+    for (const Transform* t = b->transform(); t != nullptr; t = t->Parent()) {
+        if (t->gameObject()->IsDestroyScheduled())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<GameObject*> Runtime::RootsOfScene(int sceneHandle)
@@ -149,6 +160,8 @@ void Runtime::RunStarts()
         b->startQueued_ = false;
         if (b->started_ || !b->enableCalled_)
             continue; // a disabled behaviour is queued again when enabled
+        if (DoomedInHierarchy(b))
+            continue; // destroyed before its first frame: never starts
         b->started_ = true;
         Call(b, "Start", [b] { b->Start(); });
     }

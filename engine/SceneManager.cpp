@@ -215,10 +215,7 @@ std::optional<nlohmann::json> SceneManager::ReadFile(const BuildEntry& entry)
         nlohmann::json file = ObjectLoader::Parse(*text, entry.path);
         if (!file.is_object() || !file.contains("objects") || !file["objects"].is_array())
             throw LoadError(entry.path + ": a scene file needs an \"objects\" list");
-        for (const auto& [key, value] : file.items()) {
-            if (key != "format" && key != "objects")
-                throw LoadError(entry.path + ": unknown scene key \"" + key + "\"");
-        }
+        ObjectLoader::CheckFile(file, "objects", entry.path);
         return file;
     } catch (const LoadError& e) {
         Debug::LogError(std::string("LoadScene: ") + e.what());

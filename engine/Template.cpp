@@ -36,10 +36,7 @@ std::shared_ptr<Template> Template::LoadFrom(const std::filesystem::path& file, 
         nlohmann::json root = ObjectLoader::Parse(text.str(), path);
         if (!root.is_object() || !root.contains("object"))
             return nullptr; // some other JSON resource
-        for (const auto& [key, value] : root.items()) {
-            if (key != "format" && key != "object")
-                throw LoadError(path + ": unknown template key \"" + key + "\"");
-        }
+        ObjectLoader::CheckFile(root, "object", path);
         ObjectLoader::Discard(ObjectLoader::Build(root["object"], path, SceneManager::ActiveSceneHandle()));
         return std::make_shared<Template>(path, std::move(root["object"]));
     } catch (const LoadError& e) {

@@ -87,7 +87,7 @@ void Time::BeginFrame(double realNow)
 bool Time::NextFixedStep()
 {
     TimeState& s = S();
-    if (s.fixedAccumulator + 1e-9 < s.fixedDelta)
+    if (s.fixedAccumulator + 1e-6 < s.fixedDelta) // float deltas carry rounding
         return false;
     s.fixedAccumulator -= s.fixedDelta;
     s.fixedTime += s.fixedDelta;

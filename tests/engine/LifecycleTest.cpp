@@ -121,6 +121,12 @@ const std::vector<LifecycleCase> kCases = {
            FrameOf(f);
        },
        {}}}},
+    {"DestroyedBeforeItsFirstFrameNeverStarts",
+     {{[](EngineFixture& f) {
+           Destroy(Add(f, "x")->gameObject());
+           FrameOf(f);
+       },
+       {"x.Awake", "x.OnEnable", "x.OnDisable", "x.OnDestroy"}}}},
     {"StartComesBeforeTheFirstUpdateAndLateUpdate",
      {{[](EngineFixture& f) { Add(f, "u")->TraceFrames = true; }, {"u.Awake", "u.OnEnable"}},
       {FrameOf, {"u.Start", "u.Update", "u.LateUpdate"}},
@@ -171,7 +177,7 @@ const std::vector<LifecycleCase> kCases = {
       {[](EngineFixture&) { Named("Panel")->transform()->Find("Shade")->gameObject()->SetActive(true); },
        {"Shade.Awake", "Shade.OnEnable"}},
       {[](EngineFixture&) { Destroy(Named("holder")); }, {}},
-      {FrameOf, {"Shade.Start", "holder.OnDisable", "holder.OnDestroy", "Button.OnDisable", "Button.OnDestroy", "Shade.OnDisable",
+      {FrameOf, {"holder.OnDisable", "holder.OnDestroy", "Button.OnDisable", "Button.OnDestroy", "Shade.OnDisable",
                  "Shade.OnDestroy"}}}},
 };
 

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -69,6 +72,21 @@ TEST_F(ResourcesTest, RefusesPathsThatCouldLeaveTheRoot)
         EXPECT_FALSE(Engine::Resources::LoadText(path).has_value()) << path;
         EXPECT_EQ(errors_.size(), 1u) << path;
     }
+}
+
+TEST_F(ResourcesTest, RefusesALinkThatLeadsOutOfTheRoot)
+{
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("quorvel_resources_" + std::to_string(::getpid()));
+    fs::create_directories(root / "Inside");
+    { std::ofstream(root / "outside.txt") << "secret"; }
+    { std::ofstream(root / "Inside" / "real.txt") << "fine"; }
+    fs::create_symlink(root / "outside.txt", root / "Inside" / "escape.txt");
+    Engine::Resources::SetRoot(root / "Inside");
+    EXPECT_EQ(Engine::Resources::LoadText("real").value_or(""), "fine");
+    EXPECT_FALSE(Engine::Resources::LoadText("escape").has_value());
+    EXPECT_EQ(errors_.size(), 1u);
+    fs::remove_all(root);
 }
 
 } // namespace

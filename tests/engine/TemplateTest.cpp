@@ -85,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"Templates/BadRef", {"Templates/BadRef", "Target", "nobody"}},
                       BrokenCase{"Templates/BadValue", {"Templates/BadValue", "Count", "whole number"}},
                       BrokenCase{"Templates/Self", {"Templates/Self", "itself"}},
+                      BrokenCase{"Templates/Future", {"Templates/Future", "format 2"}},
                       BrokenCase{"Templates/Nothing", {"no template", "Templates/Nothing"}}),
     [](const auto& info) {
         std::string n = info.param.path.substr(info.param.path.find('/') + 1);
