@@ -27,10 +27,11 @@ public:
     LibraryUse& operator=(const LibraryUse&) = delete;
 
 private:
+    // Never destroyed: a user may still go away during the exit of the process.
     static std::mutex& Mutex()
     {
-        static std::mutex mutex;
-        return mutex;
+        static std::mutex* mutex = new std::mutex;
+        return *mutex;
     }
     static int& Count()
     {
