@@ -1,5 +1,7 @@
 #include "StoreTestSupport.h"
 
+#include "network/NormalSendProtocol.h"
+
 #include "gateproto/gateproto.pb.h"
 
 namespace {
@@ -138,8 +140,10 @@ TEST_F(LobbyTest, SelectingTheSameRoomKeepsItsType)
     EXPECT_EQ(DataCenter::TodayHighestName(), "");
     EXPECT_TRUE(board.IsNotScoreTask());
 
+    EXPECT_FALSE(NormalSendProtocol::IsPracticeRoom());
     board.SetSelectedRoomId(3001);
     EXPECT_EQ(board.SelectedRoomType(), PbCommon::E_Room_AI);
+    EXPECT_TRUE(NormalSendProtocol::IsPracticeRoom()); // the send hook's view
     EXPECT_FALSE(board.IsNotScoreTask());
     board.SetSelectedRoomType(PbCommon::E_Room_Team);
     board.SetSelectedRoomId(3001);
