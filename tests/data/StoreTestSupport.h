@@ -135,6 +135,9 @@ protected:
         Network::NetworkHooks::ResetToDefaults();
         Network::NetworkManager::sendProtocol.reset();
         Engine::Debug::SetEchoToStderr(true);
+        // The next test writes the tree anew.
+        std::error_code ignored;
+        std::filesystem::remove_all(Root(), ignored);
     }
 
     virtual int FramesNum() const { return 5; }
