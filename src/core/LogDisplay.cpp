@@ -12,17 +12,6 @@ namespace {
 constexpr int kFontSize = 22;
 constexpr float kLineHeight = kFontSize * 1.25f;
 
-const char* TypeName(Engine::LogType type)
-{
-    switch (type) {
-    case Engine::LogType::Error: return "Error";
-    case Engine::LogType::Warning: return "Warning";
-    case Engine::LogType::Log: return "Log";
-    case Engine::LogType::Exception: return "Exception";
-    }
-    return "Log";
-}
-
 } // namespace
 
 void LogDisplay::RegisterClass() { Engine::ClassRegistry::Register<LogDisplay>("LogDisplay"); }
@@ -50,7 +39,7 @@ void LogDisplay::OnDisable()
 void LogDisplay::OnLog(const std::string& message, const std::string& stackTrace,
                        Engine::LogType type)
 {
-    std::string line = std::string(TypeName(type)) + ":" + message;
+    std::string line = std::string(Engine::LogTypeName(type)) + ":" + message;
     if (type == Engine::LogType::Exception)
         line += "\n" + stackTrace;
     std::lock_guard lock(mutex_);
