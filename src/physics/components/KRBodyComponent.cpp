@@ -108,6 +108,13 @@ void KRBodyComponent::Detach()
     world->World()->RemoveBody(body);
 }
 
+void KRBodyComponent::ForgetBody()
+{
+    body = nullptr;
+    _render.reset();
+    _owner = nullptr;
+}
+
 KestrowPhysics::Dynamics::Body* KRBodyComponent::PhysicsBody()
 {
     if (!initialized)

@@ -42,7 +42,8 @@ public:
     // from the world. When that world is gone it only detaches.
     virtual void Teardown();
 
-    // The body, built on first request.
+    // The body, built on first request; none once the world it was built
+    // in has gone.
     KestrowPhysics::Dynamics::Body* PhysicsBody();
     // Lets the rendered object follow the body (not while Settings::Silent
     // is set or the component is not Visible).
@@ -57,7 +58,10 @@ protected:
     void OnDestroy() override { Teardown(); }
 
 private:
+    friend class KRWorldComponent;
     void Detach();
+    // Its world has gone: the body went with it.
+    void ForgetBody();
 
     std::unique_ptr<BodyRender> _render;
     // The world component the body was made in.

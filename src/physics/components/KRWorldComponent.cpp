@@ -30,6 +30,12 @@ void KRWorldComponent::OnDestroy()
     _tornDown = true;
     if (_instance == this)
         _instance = nullptr;
+    // The bodies go with the world; components that outlive it must not
+    // keep pointers to them.
+    std::vector<KRBodyComponent*> bodies;
+    bodies.swap(_bodyComList);
+    for (KRBodyComponent* body : bodies)
+        body->ForgetBody();
 }
 
 void KRWorldComponent::AddBody(KRBodyComponent* body)

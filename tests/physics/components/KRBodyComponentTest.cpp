@@ -181,6 +181,10 @@ TEST_F(PhysicsSceneFixture, BodyTornDownAfterItsWorldOnlyDetaches)
 
     Engine::Destroy(world->gameObject());
     Frame();
+    // The body went with its world: nothing points at it any more.
+    EXPECT_EQ(body->body, nullptr);
+    EXPECT_EQ(body->PhysicsBody(), nullptr);
+    body->SyncRenderImmediately();
     Engine::Destroy(body->gameObject());
     Frame();
     EXPECT_TRUE(errors.empty());
