@@ -170,8 +170,8 @@ void PhysicsDebugView::DrawDebugData()
         for (Contact* c : World->ContactManager().ContactList) {
             AABB aabbA;
             AABB aabbB;
-            c->FixtureA->GetAABB(aabbA, 0);
-            c->FixtureB->GetAABB(aabbB, 0);
+            c->FixtureA->GetAABB(aabbA, c->ChildIndexA);
+            c->FixtureB->GetAABB(aabbB, c->ChildIndexB);
             DrawSegment(aabbA.Center(), aabbB.Center(), color);
         }
     }

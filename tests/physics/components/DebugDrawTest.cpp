@@ -125,6 +125,59 @@ TEST_F(DebugViewTest, ContactPointsAreNewThenPersisting)
     EXPECT_TRUE(OfKind(DrawCall::Kind::Line).empty());
 }
 
+struct FlagCase {
+    const char* name;
+    DebugViewFlags flags;
+    Engine::Color color;
+    std::size_t lines; // of that colour
+};
+
+void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
+
+class DebugFlagTest : public DebugViewTest, public ::testing::WithParamInterface<FlagCase> {};
+
+TEST_P(DebugFlagTest, EachFlagDrawsItsPrimitives)
+{
+    const FlagCase& c = GetParam();
+    view.Flags = c.flags;
+    world.Step(KRWorldComponent::FixedDelta);
+    Render();
+    std::vector<DrawCall> lines = OfKind(DrawCall::Kind::Line);
+    EXPECT_EQ(lines.size(), c.lines);
+    EXPECT_EQ(CountColored(lines, c.color), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, DebugFlagTest,
+    ::testing::Values(
+        // The fat box of each of the two proxies.
+        FlagCase{"AABB", DebugViewFlags::AABB, Engine::Color(0.9f, 0.3f, 0.9f), 8},
+        // One line between the boxes of the one contact.
+        FlagCase{"Pair", DebugViewFlags::Pair, Engine::Color(0.3f, 0.9f, 0.9f), 1},
+        // A small square at each of the box's four corners.
+        FlagCase{"PolygonPoints", DebugViewFlags::PolygonPoints, Engine::Color::Red(), 16}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DebugViewTest, PerformanceGraphOfAnUnmeasuredWorldStaysOnItsBottomLine)
+{
+    view.Flags = DebugViewFlags::PerformanceGraph;
+    for (int i = 0; i < 4; ++i)
+        Render();
+    const Engine::Rect& bounds = view.PerformancePanelBounds;
+    std::vector<DrawCall> lines = OfKind(DrawCall::Kind::Line);
+    // Three graph segments (four values) and the background's outline.
+    ASSERT_EQ(lines.size(), 3u + 4u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(lines[i].a.y, bounds.y + bounds.height) << "segment " << i;
+        EXPECT_EQ(lines[i].b.y, bounds.y + bounds.height) << "segment " << i;
+    }
+    std::vector<DrawCall> texts = OfKind(DrawCall::Kind::Text);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, "Max: 0");
+    EXPECT_EQ(texts[1].text, "Avg: 0");
+    EXPECT_EQ(texts[2].text, "Min: 0");
+}
+
 TEST_F(DebugViewTest, ShapeColourTellsTheBodyState)
 {
     world.Step(KRWorldComponent::FixedDelta);
