@@ -1,0 +1,8 @@
+#pragma once
+
+// An object that the battle ticks once per simulation step.
+class ITick {
+public:
+    virtual ~ITick() = default;
+    virtual void Tick() = 0;
+};

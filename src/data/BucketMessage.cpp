@@ -1,0 +1,69 @@
+#include "data/BucketMessage.h"
+
+#include "data/RecordPool.h"
+
+#include "gateproto/gateproto.pb.h"
+
+BucketMessage::Ptr BucketMessage::Spawn()
+{
+    return RecordPool<BucketMessage>::Take();
+}
+
+void BucketMessage::Despawn(Ptr bm)
+{
+    if (!bm)
+        return;
+    while (!bm->enterQueue.empty()) {
+        EnterMessage::Despawn(std::move(bm->enterQueue.front()));
+        bm->enterQueue.pop_front();
+    }
+    while (!bm->dataQueue.empty()) {
+        OperationMessage::Despawn(std::move(bm->dataQueue.front()));
+        bm->dataQueue.pop_front();
+    }
+    RecordPool<BucketMessage>::Put(std::move(bm));
+}
+
+std::size_t BucketMessage::CachedCount()
+{
+    return RecordPool<BucketMessage>::Count();
+}
+
+void BucketMessage::ConvertMessage(const gateproto::InnerFrame& inFrame, std::int32_t frameId)
+{
+    frame = frameId;
+    for (const gateproto::Input& input : inFrame.inputs()) {
+        OperationMessage::Ptr om = OperationMessage::Spawn();
+        om->ConvertMessage(input);
+        dataQueue.push_back(std::move(om));
+    }
+    for (const gateproto::Entry& entry : inFrame.entries()) {
+        EnterMessage::Ptr em = EnterMessage::Spawn();
+        em->ConvertMessage(entry);
+        enterQueue.push_back(std::move(em));
+    }
+}
+
+BucketMessage::Ptr BucketMessage::Clone() const
+{
+    auto copy = std::make_unique<BucketMessage>();
+    copy->frame = frame;
+    for (const auto& em : enterQueue)
+        copy->enterQueue.push_back(em->Clone());
+    for (const auto& om : dataQueue)
+        copy->dataQueue.push_back(om->Clone());
+    return copy;
+}
+
+std::string BucketMessage::ToString() const
+{
+    if (enterQueue.empty() && dataQueue.empty())
+        return {};
+    std::string text = "EnterMessage ";
+    for (const auto& em : enterQueue)
+        text += em->ToString() + " | ";
+    text += "\nOperationMessage";
+    for (const auto& om : dataQueue)
+        text += om->ToString() + " | ";
+    return text;
+}

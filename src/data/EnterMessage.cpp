@@ -1,0 +1,47 @@
+#include "data/EnterMessage.h"
+
+#include "data/RecordPool.h"
+
+#include "gateproto/gateproto.pb.h"
+
+EnterMessage::Ptr EnterMessage::Spawn()
+{
+    return RecordPool<EnterMessage>::Take();
+}
+
+void EnterMessage::Despawn(Ptr message)
+{
+    RecordPool<EnterMessage>::Put(std::move(message));
+}
+
+std::size_t EnterMessage::CachedCount()
+{
+    return RecordPool<EnterMessage>::Count();
+}
+
+void EnterMessage::ConvertMessage(const gateproto::Entry& entry)
+{
+    playerId = entry.roleid();
+    teamId = static_cast<std::int32_t>(entry.color());
+    nickname = entry.name();
+    head = entry.icon();
+    characterId = entry.character();
+    balloonId = entry.balloon();
+    flyId = entry.fly();
+    dashId = entry.dash();
+    seed = entry.random();
+    divisionCsvId = static_cast<std::int32_t>(entry.division());
+    star = static_cast<std::int32_t>(entry.star());
+}
+
+EnterMessage::Ptr EnterMessage::Clone() const
+{
+    auto copy = std::make_unique<EnterMessage>(*this);
+    copy->teamId = -1;
+    return copy;
+}
+
+std::string EnterMessage::ToString() const
+{
+    return "{playerId " + std::to_string(playerId) + " nickname " + nickname + "}";
+}
