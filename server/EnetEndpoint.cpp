@@ -137,7 +137,7 @@ void EnetEndpoint::Disconnect(PeerId peer)
 {
     auto found = peers_.find(peer);
     if (found != peers_.end())
-        enet_peer_disconnect(found->second, 0);
+        enet_peer_disconnect_later(found->second, 0);
 }
 
 void EnetEndpoint::Flush()

@@ -44,7 +44,8 @@ public:
     void Poll(const std::function<void(Event&)>& onEvent);
     // False when the peer is not connected (the bytes are dropped).
     bool Send(PeerId peer, const std::vector<std::uint8_t>& bytes);
-    // Asks ENet to disconnect the peer; its disconnect event follows later.
+    // Disconnects the peer once what was sent to it has gone out; its
+    // disconnect event follows later.
     void Disconnect(PeerId peer);
     bool IsConnected(PeerId peer) const { return peers_.count(peer) != 0; }
     void Flush();

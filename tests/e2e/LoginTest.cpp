@@ -117,6 +117,7 @@ struct QuitAnswerCase {
     const char* name;
     std::vector<std::string> serverArgs;
     const char* textId;
+    friend void PrintTo(const QuitAnswerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class QuitAnswerTest : public ClientTest, public ::testing::WithParamInterface<QuitAnswerCase> {};
