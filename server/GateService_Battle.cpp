@@ -126,10 +126,6 @@ void GateService::Match(PeerId peer, const Incoming& message)
                   " after server frame " + std::to_string(from));
         return;
     }
-    if (row->OpenLevel >= 0 && static_cast<std::int64_t>(player->data.level()) < row->OpenLevel) {
-        context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_LEVEL_NOT_ENOUGH);
-        return;
-    }
     // Who comes in: the player alone, or in a team room the player's team.
     std::vector<std::uint32_t> joining = {player->roleId};
     const bool teamRoom = row->RoomType == PbCommon::E_Room_Team;
@@ -141,6 +137,10 @@ void GateService::Match(PeerId peer, const Incoming& message)
             }
             joining = team->members;
         }
+    }
+    if (row->OpenLevel >= 0 && static_cast<std::int64_t>(player->data.level()) < row->OpenLevel) {
+        context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_LEVEL_NOT_ENOUGH);
+        return;
     }
     for (std::uint32_t id : joining) {
         if (id != player->roleId && (!PeerOf(id) || LiveRoomOf(id) != nullptr)) {

@@ -176,6 +176,34 @@ TEST_F(LoginTest, GateRefusesAForgedToken)
     NetworkManager::UnregisterHandler(406, forge);
 }
 
+TEST_F(LoginTest, AnswerLateForItsTimeOutFailsTheLoginAfterItsSuccess)
+{
+    // The friend list is the one login request that waits for its answer.
+    auto server = StartServer({"--delay-answer", "548:2500"});
+    ASSERT_TRUE(server);
+    ASSERT_EQ(LogIn(*server, 500), true);
+    ASSERT_TRUE(HeadlessClient::RunUntil([this] { return finished.size() == 2; }, kPatience));
+    EXPECT_EQ(finished, (std::vector<bool>{true, false}));
+}
+
+TEST_F(LoginTest, ControlMessagesSwitchFaultsWhileTheServerRuns)
+{
+    auto server = StartServer();
+    ASSERT_TRUE(server);
+    std::vector<std::pair<std::uint32_t, std::uint16_t>> errors;
+    auto errorToken = NetworkManager::OnProtocolResultError.Add(
+        [&](std::uint32_t command, std::uint16_t result) { errors.emplace_back(command, result); });
+
+    ASSERT_TRUE(SetSwitch(*server, "fail-command=507:10505"));
+    EXPECT_EQ(LogIn(*server), false);
+    EXPECT_EQ(errors, (std::vector<std::pair<std::uint32_t, std::uint16_t>>{{508, 10505}}));
+
+    ASSERT_TRUE(SetSwitch(*server, "clear"));
+    EXPECT_EQ(LogIn(*server), true);
+    EXPECT_FALSE(SetSwitch(*server, "no-such-switch=1"));
+    NetworkManager::OnProtocolResultError.Remove(errorToken);
+}
+
 TEST(LoginTokenTest, ATokenServesOneGateLoginOnly)
 {
     auto server = StartServer();
