@@ -60,6 +60,13 @@ private:
     // is returned.
     template <typename T>
     PlayerRecord* Begin(PeerId peer, const Incoming& message, std::optional<T>& request);
+    // The success answer of a request whose answer has no fields.
+    template <typename Answer>
+    void AnswerOk(PeerId peer, const Incoming& message)
+    {
+        Answer answer;
+        context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
+    }
 
     void Login(PeerId peer, const Incoming& message);
     void PlayerData(PeerId peer, const Incoming& message);
@@ -86,6 +93,9 @@ private:
     void DeleteFriend(PeerId peer, const Incoming& message);
     void FriendStates(PeerId peer, const Incoming& message);
     gateproto::FriendInfo MakeFriendInfo(const PlayerRecord& player) const;
+    // The profiles of these roles, in order (unknown ids are left out).
+    template <typename Ids>
+    void AppendFriendInfos(const Ids& roleIds, google::protobuf::RepeatedPtrField<gateproto::FriendInfo>& out);
     void NotifyApplications(const PlayerRecord& player);
 
     // Teams and invitations.

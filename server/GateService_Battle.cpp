@@ -189,8 +189,7 @@ void GateService::Match(PeerId peer, const Incoming& message)
     }
     if (teamRoom)
         teams_.erase(player->roleId);
-    gateproto::PlayerMatchRsp answer;
-    context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
+    AnswerOk<gateproto::PlayerMatchRsp>(peer, message);
     for (std::uint32_t id : joining)
         SendReadyIn(id, *room, 0);
     ServerLog(std::to_string(joining.size()) + " player(s) entered room " + std::to_string(room->InstanceId()));
@@ -213,8 +212,7 @@ void GateService::Input(PeerId peer, const Incoming& message)
     }
     if (!room->IsPractice())
         room->AddInput(player->roleId, request->input(), NowMs());
-    gateproto::SendInputRsp answer;
-    context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
+    AnswerOk<gateproto::SendInputRsp>(peer, message);
 }
 
 void GateService::LeaveRoom(PeerId peer, const Incoming& message)
@@ -229,8 +227,7 @@ void GateService::LeaveRoom(PeerId peer, const Incoming& message)
         ServerLog("role " + std::to_string(player->roleId) + " left room " + std::to_string(room->InstanceId()));
     }
     // Leaving a room that is already gone still lets the client go back.
-    gateproto::LeaveRoomRsp answer;
-    context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
+    AnswerOk<gateproto::LeaveRoomRsp>(peer, message);
 }
 
 void GateService::CheckRoom(PeerId peer, const Incoming& message)
@@ -275,8 +272,7 @@ void GateService::GameResult(PeerId peer, const Incoming& message)
             return;
         }
     }
-    gateproto::SendGameResultRsp answer;
-    context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
+    AnswerOk<gateproto::SendGameResultRsp>(peer, message);
     Settle(*room, *request);
 }
 

@@ -48,6 +48,15 @@ gateproto::FriendInfo GateService::MakeFriendInfo(const PlayerRecord& player) co
     return info;
 }
 
+template <typename Ids>
+void GateService::AppendFriendInfos(const Ids& roleIds, google::protobuf::RepeatedPtrField<gateproto::FriendInfo>& out)
+{
+    for (std::uint32_t id : roleIds) {
+        if (const PlayerRecord* other = context_.accounts.FindByRole(id))
+            *out.Add() = MakeFriendInfo(*other);
+    }
+}
+
 void GateService::NotifyApplications(const PlayerRecord& player)
 {
     gateproto::NtfNewMessageNum notice;
@@ -63,10 +72,7 @@ void GateService::FriendList(PeerId peer, const Incoming& message)
     if (player == nullptr)
         return;
     gateproto::FriendListRsp answer;
-    for (std::uint32_t id : player->friends) {
-        if (const PlayerRecord* other = context_.accounts.FindByRole(id))
-            *answer.add_friend_list() = MakeFriendInfo(*other);
-    }
+    AppendFriendInfos(player->friends, *answer.mutable_friend_list());
     context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
 }
 
@@ -77,10 +83,7 @@ void GateService::FriendApplyList(PeerId peer, const Incoming& message)
     if (player == nullptr)
         return;
     gateproto::FriendApplyListRsp answer;
-    for (std::uint32_t id : player->applications) {
-        if (const PlayerRecord* other = context_.accounts.FindByRole(id))
-            *answer.add_apply_list() = MakeFriendInfo(*other);
-    }
+    AppendFriendInfos(player->applications, *answer.mutable_apply_list());
     context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
 }
 
@@ -109,8 +112,7 @@ void GateService::ApplyAddFriend(PeerId peer, const Incoming& message)
         return;
     }
     target->applications.push_back(player->roleId);
-    gateproto::ApplyAddFriendRsp answer;
-    context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
+    AnswerOk<gateproto::ApplyAddFriendRsp>(peer, message);
     NotifyApplications(*target);
 }
 
@@ -141,8 +143,7 @@ void GateService::AgreeApply(PeerId peer, const Incoming& message)
     player->friends.insert(applicant->roleId);
     applicant->friends.insert(player->roleId);
     std::erase(applicant->applications, player->roleId);
-    gateproto::AgreeFriendApplyRsp answer;
-    context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
+    AnswerOk<gateproto::AgreeFriendApplyRsp>(peer, message);
     NotifyApplications(*player);
 }
 
@@ -157,8 +158,7 @@ void GateService::RefuseApply(PeerId peer, const Incoming& message)
         return;
     }
     std::erase(player->applications, request->role_id());
-    gateproto::RefuseFriendApplyRsp answer;
-    context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
+    AnswerOk<gateproto::RefuseFriendApplyRsp>(peer, message);
     NotifyApplications(*player);
 }
 
@@ -190,8 +190,7 @@ void GateService::DeleteFriend(PeerId peer, const Incoming& message)
     }
     if (PlayerRecord* other = context_.accounts.FindByRole(request->role_id()))
         other->friends.erase(player->roleId);
-    gateproto::DeleteFriendRsp answer;
-    context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
+    AnswerOk<gateproto::DeleteFriendRsp>(peer, message);
 }
 
 void GateService::FriendStates(PeerId peer, const Incoming& message)

@@ -65,8 +65,7 @@ void GateService::BuySkin(PeerId peer, const Incoming& message)
     }
     player->data.set_coin(player->data.coin() - static_cast<std::uint32_t>(row->Cost));
     player->data.mutable_skin_list()->add_skin_id(request->skin_id());
-    gateproto::BuySkinRsp answer;
-    context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
+    AnswerOk<gateproto::BuySkinRsp>(peer, message);
 }
 
 void GateService::ChangeSkin(PeerId peer, const Incoming& message)
@@ -94,8 +93,7 @@ void GateService::ChangeSkin(PeerId peer, const Incoming& message)
         context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_CSV_HAS_NO_THIS_SKIN);
         return;
     }
-    gateproto::ChangeSkinRsp answer;
-    context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
+    AnswerOk<gateproto::ChangeSkinRsp>(peer, message);
 }
 
 void GateService::ChangeName(PeerId peer, const Incoming& message)
@@ -111,8 +109,7 @@ void GateService::ChangeName(PeerId peer, const Incoming& message)
         return;
     }
     player->data.set_name(request->game_name());
-    gateproto::ChangeGameNameRsp answer;
-    context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
+    AnswerOk<gateproto::ChangeGameNameRsp>(peer, message);
 }
 
 void GateService::ChangeIcon(PeerId peer, const Incoming& message)
@@ -126,8 +123,7 @@ void GateService::ChangeIcon(PeerId peer, const Incoming& message)
         return;
     }
     player->data.set_icon(request->icon_id());
-    gateproto::ChangeIconRsp answer;
-    context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
+    AnswerOk<gateproto::ChangeIconRsp>(peer, message);
 }
 
 void GateService::GuideEnd(PeerId peer, const Incoming& message)
@@ -137,8 +133,7 @@ void GateService::GuideEnd(PeerId peer, const Incoming& message)
     if (player == nullptr)
         return;
     player->data.set_guide_end(1);
-    gateproto::NewerGuideEndRsp answer;
-    context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
+    AnswerOk<gateproto::NewerGuideEndRsp>(peer, message);
 }
 
 void GateService::RankList(PeerId peer, const Incoming& message)
@@ -269,8 +264,7 @@ void GateService::DrawSeasonAward(PeerId peer, const Incoming& message)
         if (auto division = CSV_b_division_temlate::FindData(static_cast<int>(season->division_id())))
             addCoins(division->GainCoin);
     }
-    gateproto::DrawSeasonAwardRsp answer;
-    context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
+    AnswerOk<gateproto::DrawSeasonAwardRsp>(peer, message);
 }
 
 }  // namespace QuorvelServer

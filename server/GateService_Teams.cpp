@@ -108,8 +108,7 @@ void GateService::CreateTeam(PeerId peer, const Incoming& message)
     team.gameType = request->game_type();
     team.members = {player->roleId};
     teamOf_[player->roleId] = player->roleId;
-    gateproto::CreateTeamRsp answer;
-    context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
+    AnswerOk<gateproto::CreateTeamRsp>(peer, message);
     SendTeamList(team);
 }
 
@@ -136,8 +135,7 @@ void GateService::InviteFriend(PeerId peer, const Incoming& message)
         return;
     }
     invitations_.insert(Invitation{player->roleId, request->friend_id(), request->game_type()});
-    gateproto::InviteFriendRsp answer;
-    context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
+    AnswerOk<gateproto::InviteFriendRsp>(peer, message);
     gateproto::InviteFriendNotify notice;
     notice.set_inviter_id(player->roleId);
     notice.set_game_type(request->game_type());
@@ -186,8 +184,7 @@ void GateService::QuitTeam(PeerId peer, const Incoming& message)
     if (player == nullptr)
         return;
     LeaveTeam(player->roleId);
-    gateproto::QuitTeamRsp answer;
-    context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
+    AnswerOk<gateproto::QuitTeamRsp>(peer, message);
 }
 
 }  // namespace QuorvelServer

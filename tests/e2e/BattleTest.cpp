@@ -126,17 +126,8 @@ TEST_F(BattleTest, FramesAreNumberedQueuedAndSteppedOncePerInnerFrame)
     // The result report: rank 1 of the room, 2 kills and 3 bursts.
     std::optional<DivisionChangeInfo> change;
     auto token = DataCenter::OnDivisionChange.Add([&](const DivisionChangeInfo& info) { change = info; });
-    auto report = std::make_shared<gateproto::SendGameResultReq>();
-    report->set_session_id(DataCenter::sessionId);
-    gateproto::GameResult* mine = report->add_results();
-    mine->set_role_id(DataCenter::MetaData().RoleId);
-    mine->set_rank(1);
-    mine->set_break_num(3);
-    mine->set_score(30);
-    mine->set_kill_num(2);
-    mine->set_crown(0);
-    mine->set_rank_personal(1);
-    mine->set_property_num(0);
+    auto report = std::make_shared<gateproto::SendGameResultReq>(
+        ResultReport(DataCenter::sessionId, DataCenter::MetaData().RoleId, 1, 3, 2, 30));
     NetworkManager::SendRequest(DataCenter::protocolDataType, report, true);
     ASSERT_TRUE(HeadlessClient::RunUntil([&] { return change.has_value(); }, kPatience));
     DataCenter::OnDivisionChange.Remove(token);

@@ -215,6 +215,45 @@ std::unique_ptr<RawPlayer> LogInRaw(const ServerProcess& server, const std::stri
     return player;
 }
 
+std::optional<Message> MatchRaw(RawPlayer& player, std::uint32_t roomId, std::uint32_t frameId)
+{
+    gateproto::PlayerMatchReq match;
+    match.set_room_id(roomId);
+    match.set_session_id(player.session);
+    match.set_frame_id(frameId);
+    return player.gate.Request(gateproto::CMD_MATCH_REQ, match);
+}
+
+bool MakeFriends(RawPlayer& a, RawPlayer& b)
+{
+    gateproto::ApplyAddFriendReq apply;
+    apply.set_session_id(a.session);
+    apply.set_role_id(b.roleId);
+    auto applied = a.gate.Request(gateproto::CMD_APPLY_ADD_FRIEND_REQ, apply);
+    gateproto::AgreeFriendApplyReq agree;
+    agree.set_session_id(b.session);
+    agree.set_role_id(a.roleId);
+    auto agreed = b.gate.Request(gateproto::CMD_AGREE_FRIEND_APPLY_REQ, agree);
+    return applied && applied->header.mRetCode == 0 && agreed && agreed->header.mRetCode == 0;
+}
+
+gateproto::SendGameResultReq ResultReport(const std::string& session, std::uint32_t roleId, std::uint32_t rank,
+                                          std::uint32_t breakNum, std::uint32_t killNum, std::uint32_t score)
+{
+    gateproto::SendGameResultReq report;
+    report.set_session_id(session);
+    gateproto::GameResult* result = report.add_results();
+    result->set_role_id(roleId);
+    result->set_rank(rank);
+    result->set_break_num(breakNum);
+    result->set_score(score);
+    result->set_kill_num(killNum);
+    result->set_crown(0);
+    result->set_rank_personal(rank);
+    result->set_property_num(0);
+    return report;
+}
+
 bool SetSwitch(const ServerProcess& server, const std::string& assignment)
 {
     RawClient control;

@@ -21,6 +21,9 @@
 namespace google::protobuf {
 class Message;
 }
+namespace gateproto {
+class SendGameResultReq;
+}
 
 namespace E2e {
 
@@ -97,6 +100,15 @@ struct RawPlayer {
 // Logs the account in as a guest at the server; none when a step fails.
 std::unique_ptr<RawPlayer> LogInRaw(const ServerProcess& server, const std::string& account,
                                     const std::string& name = "Newbie");
+
+// A match request of the player for the room, answered.
+std::optional<Message> MatchRaw(RawPlayer& player, std::uint32_t roomId, std::uint32_t frameId = 0);
+// Makes two logged-in players friends (a applies, b accepts); false when a step fails.
+bool MakeFriends(RawPlayer& a, RawPlayer& b);
+
+// A result report naming one player with these counters (no crowns).
+gateproto::SendGameResultReq ResultReport(const std::string& session, std::uint32_t roleId, std::uint32_t rank,
+                                          std::uint32_t breakNum, std::uint32_t killNum, std::uint32_t score);
 
 // Sets a fault switch through a control message ("name=value").
 bool SetSwitch(const ServerProcess& server, const std::string& assignment);

@@ -14,15 +14,6 @@ namespace {
 constexpr std::uint32_t kSoloRoom = 1001;
 constexpr std::uint32_t kPracticeRoom = 3001;
 
-std::optional<Message> Match(RawPlayer& player, std::uint32_t roomId, std::uint32_t frameId = 0)
-{
-    gateproto::PlayerMatchReq match;
-    match.set_room_id(roomId);
-    match.set_session_id(player.session);
-    match.set_frame_id(frameId);
-    return player.gate.Request(gateproto::CMD_MATCH_REQ, match);
-}
-
 std::optional<gateproto::ReadyIn> WaitReady(RawPlayer& player)
 {
     auto ready = player.gate.WaitFor(gateproto::NTF_READY_IN);
@@ -66,7 +57,7 @@ TEST(RoomTest, FramesCarryEntriesAndInputsOfEveryPlayerAlike)
     auto second = LogInRaw(*server, "e2e-room-second", "Second");
     ASSERT_TRUE(first && second);
 
-    auto answer = Match(*first, kSoloRoom);
+    auto answer = MatchRaw(*first, kSoloRoom);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->header.mRetCode, 0);
     auto ready = WaitReady(*first);
@@ -86,7 +77,7 @@ TEST(RoomTest, FramesCarryEntriesAndInputsOfEveryPlayerAlike)
     EXPECT_EQ(frame1->inner_frames(0).entries(0).name(), "First");
 
     // A second player comes into the same room while it runs.
-    ASSERT_TRUE(Match(*second, kSoloRoom));
+    ASSERT_TRUE(MatchRaw(*second, kSoloRoom));
     auto lateReady = WaitReady(*second);
     ASSERT_TRUE(lateReady);
     EXPECT_EQ(lateReady->random(), ready->random());
@@ -153,7 +144,7 @@ TEST(RoomTest, PracticeRoomGetsTheReadyNoticeButNoFrames)
     ASSERT_TRUE(server);
     auto player = LogInRaw(*server, "e2e-practice");
     ASSERT_TRUE(player);
-    ASSERT_TRUE(Match(*player, kPracticeRoom));
+    ASSERT_TRUE(MatchRaw(*player, kPracticeRoom));
     auto ready = WaitReady(*player);
     ASSERT_TRUE(ready);
     EXPECT_EQ(ready->frame_num(), 0u);
@@ -161,17 +152,7 @@ TEST(RoomTest, PracticeRoomGetsTheReadyNoticeButNoFrames)
     EXPECT_FALSE(player->gate.WaitFor(gateproto::NTF_SEND_FRAMES, std::nullopt, std::chrono::milliseconds(800)));
 
     // The result is taken at once; practice changes no stars.
-    gateproto::SendGameResultReq report;
-    report.set_session_id(player->session);
-    gateproto::GameResult* mine = report.add_results();
-    mine->set_role_id(player->roleId);
-    mine->set_rank(1);
-    mine->set_break_num(0);
-    mine->set_score(0);
-    mine->set_kill_num(0);
-    mine->set_crown(0);
-    mine->set_rank_personal(1);
-    mine->set_property_num(0);
+    gateproto::SendGameResultReq report = ResultReport(player->session, player->roleId, 1, 0, 0, 0);
     auto answer = player->gate.Request(gateproto::CMD_SEND_GAME_RESULT_REQ, report);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->header.mRetCode, 0);
@@ -195,7 +176,7 @@ TEST(RoomTest, ResultsBeforeTheLastFrameAreRefused)
     ASSERT_TRUE(server);
     auto player = LogInRaw(*server, "e2e-early-result");
     ASSERT_TRUE(player);
-    ASSERT_TRUE(Match(*player, kSoloRoom));
+    ASSERT_TRUE(MatchRaw(*player, kSoloRoom));
     ASSERT_TRUE(WaitReady(*player));
     gateproto::SendGameResultReq report;
     report.set_session_id(player->session);
@@ -211,7 +192,7 @@ TEST(RoomTest, ReturningToAnUnfinishedBattleReplaysItFromTheStart)
     {
         auto player = LogInRaw(*server, "e2e-returner");
         ASSERT_TRUE(player);
-        ASSERT_TRUE(Match(*player, kSoloRoom));
+        ASSERT_TRUE(MatchRaw(*player, kSoloRoom));
         ASSERT_TRUE(WaitReady(*player));
         ASSERT_TRUE(NextFrame(*player));
         ASSERT_TRUE(NextFrame(*player));
@@ -225,7 +206,7 @@ TEST(RoomTest, ReturningToAnUnfinishedBattleReplaysItFromTheStart)
     ASSERT_TRUE(checked);
     EXPECT_EQ(checked->As<gateproto::CheckRoomRsp>()->room_type(), kSoloRoom);
 
-    ASSERT_TRUE(Match(*player, kSoloRoom, 0));
+    ASSERT_TRUE(MatchRaw(*player, kSoloRoom, 0));
     auto ready = WaitReady(*player);
     ASSERT_TRUE(ready);
     EXPECT_GE(ready->frame_num(), 10u);

@@ -13,11 +13,7 @@ constexpr std::uint32_t kTeamRoom = 2001;
 // One short solo battle to its end, reported with the capped counters.
 std::optional<gateproto::NtfGameResult> PlayOneBattle(RawPlayer& player)
 {
-    gateproto::PlayerMatchReq match;
-    match.set_room_id(kSoloRoom);
-    match.set_session_id(player.session);
-    match.set_frame_id(0);
-    auto matched = player.gate.Request(gateproto::CMD_MATCH_REQ, match);
+    auto matched = MatchRaw(player, kSoloRoom);
     if (!matched || matched->header.mRetCode != 0 || !player.gate.WaitFor(gateproto::NTF_READY_IN))
         return std::nullopt;
     // A one-second room: 20 inner frames in 4 server frames.
@@ -25,38 +21,14 @@ std::optional<gateproto::NtfGameResult> PlayOneBattle(RawPlayer& player)
         if (!player.gate.WaitFor(gateproto::NTF_SEND_FRAMES))
             return std::nullopt;
     }
-    gateproto::SendGameResultReq report;
-    report.set_session_id(player.session);
-    gateproto::GameResult* mine = report.add_results();
-    mine->set_role_id(player.roleId);
-    mine->set_rank(1);
-    mine->set_break_num(40);
-    mine->set_score(100);
-    mine->set_kill_num(20);
-    mine->set_crown(0);
-    mine->set_rank_personal(1);
-    mine->set_property_num(0);
-    auto answer = player.gate.Request(gateproto::CMD_SEND_GAME_RESULT_REQ, report);
+    auto answer = player.gate.Request(gateproto::CMD_SEND_GAME_RESULT_REQ,
+                                      ResultReport(player.session, player.roleId, 1, 40, 20, 100));
     if (!answer || answer->header.mRetCode != 0)
         return std::nullopt;
     auto notice = player.gate.WaitFor(gateproto::NTF_GAME_RESULT);
     if (!notice)
         return std::nullopt;
     return notice->As<gateproto::NtfGameResult>();
-}
-
-void MakeFriends(RawPlayer& a, RawPlayer& b)
-{
-    gateproto::ApplyAddFriendReq apply;
-    apply.set_session_id(a.session);
-    apply.set_role_id(b.roleId);
-    ASSERT_TRUE(a.gate.Request(gateproto::CMD_APPLY_ADD_FRIEND_REQ, apply));
-    gateproto::AgreeFriendApplyReq agree;
-    agree.set_session_id(b.session);
-    agree.set_role_id(a.roleId);
-    auto agreed = b.gate.Request(gateproto::CMD_AGREE_FRIEND_APPLY_REQ, agree);
-    ASSERT_TRUE(agreed);
-    ASSERT_EQ(agreed->header.mRetCode, 0);
 }
 
 std::optional<gateproto::TeamList> NextTeamList(RawPlayer& player)
@@ -92,7 +64,7 @@ TEST(TeamTest, LeaderInvitesAFriendAndTheTeamIsMatchedTogether)
     EXPECT_EQ(result->level(), 5u);
     EXPECT_EQ(result->exp_count(), 3u);
 
-    MakeFriends(*anna, *bert);
+    ASSERT_TRUE(MakeFriends(*anna, *bert));
     auto created = anna->gate.Request(gateproto::CMD_CREATE_TEAM_REQ, create);
     ASSERT_TRUE(created);
     ASSERT_EQ(created->header.mRetCode, 0);
@@ -173,7 +145,7 @@ TEST(TeamTest, AMemberWhoQuitsLeavesTheLeaderAlone)
     ASSERT_TRUE(anna && bert);
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(PlayOneBattle(*anna));
-    MakeFriends(*anna, *bert);
+    ASSERT_TRUE(MakeFriends(*anna, *bert));
     gateproto::CreateTeamReq create;
     create.set_session_id(anna->session);
     create.set_game_type(kTeamRoom);
