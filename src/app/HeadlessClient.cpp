@@ -5,6 +5,7 @@
 
 #include "battle/BattleDataHandOver.h"
 #include "data/DataCenter.h"
+#include "data/config/DefaultConfig.h"
 #include "engine/Application.h"
 #include "engine/FrameLoop.h"
 #include "network/LoginHelper.h"
@@ -43,8 +44,8 @@ void HeadlessClient::ShutDown()
 
 void HeadlessClient::InitLogin(const std::string& serverIp, std::uint16_t udpPort, int timeoutMs)
 {
-    // The TCP port is only stored (no traffic goes over TCP).
-    LoginHelper::InitHelper(NetConfig(serverIp, "0", std::to_string(udpPort), timeoutMs));
+    // The TCP port is the defaults file's; it is only stored (no traffic goes over TCP).
+    LoginHelper::InitHelper(NetConfig(serverIp, DefaultConfig::GetString("TcpPort"), std::to_string(udpPort), timeoutMs));
 }
 
 void HeadlessClient::BeginLogin(std::function<void(bool)> done)
