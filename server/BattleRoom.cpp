@@ -84,8 +84,12 @@ std::vector<std::uint32_t> BattleRoom::ActiveHumans() const
     return ids;
 }
 
-void BattleRoom::AddInput(std::uint32_t roleId, std::uint32_t input, std::int64_t nowMs)
+bool BattleRoom::AddInput(std::uint32_t roleId, std::uint32_t input, std::int64_t nowMs)
 {
+    auto fromMember = std::count_if(pendingInputs_.begin(), pendingInputs_.end(),
+                                    [roleId](const PendingInput& p) { return p.input.roleid() == roleId; });
+    if (static_cast<std::size_t>(fromMember) >= MaxInputsPerFrame)
+        return false;
     std::int64_t windowStart = nextPushMs_ - pushIntervalMs_;
     std::int64_t slot = (nowMs - windowStart) / framesIntervalMs_;
     slot = std::clamp<std::int64_t>(slot, 0, framesNum_ - 1);
@@ -94,6 +98,7 @@ void BattleRoom::AddInput(std::uint32_t roleId, std::uint32_t input, std::int64_
     pending.input.set_roleid(roleId);
     pending.input.set_input(input);
     pendingInputs_.push_back(std::move(pending));
+    return true;
 }
 
 bool BattleRoom::AllFramesSent() const

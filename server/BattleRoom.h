@@ -63,8 +63,11 @@ public:
     void SetBots(std::vector<gateproto::AIInfo> bots) { bots_ = std::move(bots); }
     const std::vector<gateproto::AIInfo>& Bots() const { return bots_; }
 
-    // An input of a member for the frame being collected.
-    void AddInput(std::uint32_t roleId, std::uint32_t input, std::int64_t nowMs);
+    // Inputs one member may put into one server frame.
+    static constexpr std::size_t MaxInputsPerFrame = 64;
+    // An input of a member for the frame being collected; false when the
+    // member has sent its most for this frame.
+    bool AddInput(std::uint32_t roleId, std::uint32_t input, std::int64_t nowMs);
 
     std::int64_t StartMs() const { return startMs_; }
     std::int64_t NextPushMs() const { return nextPushMs_; }

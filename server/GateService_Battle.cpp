@@ -210,8 +210,10 @@ void GateService::Input(PeerId peer, const Incoming& message)
         context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_RESULT_FALSE);
         return;
     }
-    if (!room->IsPractice())
-        room->AddInput(player->roleId, request->input(), NowMs());
+    if (!room->IsPractice() && !room->AddInput(player->roleId, request->input(), NowMs())) {
+        context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_RESULT_FALSE);
+        return;
+    }
     AnswerOk<gateproto::SendInputRsp>(peer, message);
 }
 

@@ -141,7 +141,10 @@ void LoopbackServer::Control(Host host, PeerId peer, const Incoming& message)
 void LoopbackServer::Send(Host host, PeerId peer, std::uint32_t command, std::uint32_t sequence, std::uint16_t result,
                           const google::protobuf::Message* body)
 {
-    Endpoint(host).Send(peer, EncodeMessage(command, sequence, result, body));
+    if (auto bytes = EncodeMessage(command, sequence, result, body))
+        Endpoint(host).Send(peer, *bytes);
+    else
+        ServerLog("message " + std::to_string(command) + " could not be encoded and was not sent");
 }
 
 void LoopbackServer::Answer(Host host, PeerId peer, const Incoming& request, std::uint16_t result,
@@ -155,8 +158,9 @@ void LoopbackServer::Answer(Host host, PeerId peer, const Incoming& request, std
         return;
     }
     // Held back: the bytes are made now, the message may not live that long.
-    std::vector<std::uint8_t> bytes = EncodeMessage(command, sequence, result, body);
-    scheduler_.After(delay->second, [this, host, peer, bytes] { Endpoint(host).Send(peer, bytes); });
+    auto bytes = EncodeMessage(command, sequence, result, body);
+    if (bytes)
+        scheduler_.After(delay->second, [this, host, peer, bytes = *bytes] { Endpoint(host).Send(peer, bytes); });
 }
 
 void LoopbackServer::Drop(Host host, PeerId peer)

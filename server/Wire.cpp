@@ -19,13 +19,11 @@ std::optional<Incoming> ReadPacket(const std::uint8_t* data, std::size_t size)
     return message;
 }
 
-std::vector<std::uint8_t> EncodeMessage(std::uint32_t command, std::uint32_t sequence, std::uint16_t result,
-                                        const google::protobuf::Message* body)
+std::optional<std::vector<std::uint8_t>> EncodeMessage(std::uint32_t command, std::uint32_t sequence,
+                                                       std::uint16_t result, const google::protobuf::Message* body)
 {
-    if (body != nullptr && result == 0) {
-        if (auto bytes = Network::MessageCodec::Encode(command, sequence, *body, result))
-            return *bytes;
-    }
+    if (body != nullptr && result == 0)
+        return Network::MessageCodec::Encode(command, sequence, *body, result);
     Network::ProtocolHeader header;
     header.mCommand = command;
     header.mLen = Network::ProtocolHeader::DataSize;

@@ -40,8 +40,8 @@ std::optional<T> DecodeRequest(const Incoming& message)
 }
 
 // Header and body of one message; a null body (or a non-zero result) gives
-// an empty body.
-std::vector<std::uint8_t> EncodeMessage(std::uint32_t command, std::uint32_t sequence, std::uint16_t result,
-                                        const google::protobuf::Message* body);
+// an empty body. None when the body cannot be encoded or is too long.
+std::optional<std::vector<std::uint8_t>> EncodeMessage(std::uint32_t command, std::uint32_t sequence,
+                                                       std::uint16_t result, const google::protobuf::Message* body);
 
 }  // namespace QuorvelServer
