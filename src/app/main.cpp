@@ -187,6 +187,10 @@ int main(int argc, char** argv)
     if (!ok)
         return 1;
 
+    if (argc > 1 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     Options options;
     std::string error;
     if (!ParseArgs(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
