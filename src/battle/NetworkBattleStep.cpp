@@ -88,10 +88,8 @@ void NetworkBattleStep::ProcessPlayerOperation()
         return;
     if (enterOperation)
         enterOperation->Operation(bucket->enterQueue);
-    while (!bucket->dataQueue.empty()) {
-        OperationMessage::Despawn(std::move(bucket->dataQueue.front()));
-        bucket->dataQueue.pop_front();
-    }
+    // Without a roster no operation finds its player.
+    OperationMessage::DespawnAll(bucket->dataQueue);
     BucketMessage::Despawn(std::move(bucket));
 }
 

@@ -1,32 +1,14 @@
 #include "data/BucketMessage.h"
 
-#include "data/RecordPool.h"
-
 #include "gateproto/gateproto.pb.h"
-
-BucketMessage::Ptr BucketMessage::Spawn()
-{
-    return RecordPool<BucketMessage>::Take();
-}
 
 void BucketMessage::Despawn(Ptr bm)
 {
     if (!bm)
         return;
-    while (!bm->enterQueue.empty()) {
-        EnterMessage::Despawn(std::move(bm->enterQueue.front()));
-        bm->enterQueue.pop_front();
-    }
-    while (!bm->dataQueue.empty()) {
-        OperationMessage::Despawn(std::move(bm->dataQueue.front()));
-        bm->dataQueue.pop_front();
-    }
+    EnterMessage::DespawnAll(bm->enterQueue);
+    OperationMessage::DespawnAll(bm->dataQueue);
     RecordPool<BucketMessage>::Put(std::move(bm));
-}
-
-std::size_t BucketMessage::CachedCount()
-{
-    return RecordPool<BucketMessage>::Count();
 }
 
 void BucketMessage::ConvertMessage(const gateproto::InnerFrame& inFrame, std::int32_t frameId)

@@ -2,6 +2,7 @@
 
 #include "data/EnterMessage.h"
 #include "data/OperationMessage.h"
+#include "data/RecordPool.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,20 +18,16 @@ class InnerFrame;
 // battle), the player entries and the operations it carries, each queue in
 // the order of the message. Buckets are reused through a class-wide
 // first-in-first-out pool.
-class BucketMessage {
+class BucketMessage : public PooledRecord<BucketMessage> {
 public:
-    using Ptr = std::unique_ptr<BucketMessage>;
-
     std::int32_t frame = 0;
     std::deque<EnterMessage::Ptr> enterQueue;
     std::deque<OperationMessage::Ptr> dataQueue;
 
-    // A bucket from the pool, or a new one with two empty queues.
-    static Ptr Spawn();
-    // Empties both queues and pools the bucket. Records still queued in it
-    // (a frame dropped before it was applied) go back to their own pools.
+    // Spawn: a bucket from the pool, or a new one with two empty queues.
+    // Despawn empties both queues and pools the bucket. Records still queued
+    // in it (a frame dropped before it was applied) go back to their own pools.
     static void Despawn(Ptr bm);
-    static std::size_t CachedCount();
 
     // frame = frameId; then one pooled operation per input and one pooled
     // entry per entry of the inner frame, in order.

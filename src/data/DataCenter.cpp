@@ -2,6 +2,7 @@
 
 #include "data/DataCenterHooks.h"
 #include "network/NetworkManager.h"
+#include "network/NormalSendProtocol.h"
 
 #include "engine/DeviceInfo.h"
 #include "engine/PlayerPrefs.h"
@@ -71,6 +72,10 @@ RankListInfo& DataCenter::rankListData() { return S().rankListData; }
 void DataCenter::RegisterHandler()
 {
     DataCenterHooks::RegisterNowTimeFunction(&DataCenter::GetNowTime);
+    // The send hook diverts a practice room's inputs to the local emulation.
+    NormalSendProtocol::IsPracticeRoom = [] {
+        return UIBlackBoard().SelectedRoomType() == PbCommon::E_Room_AI;
+    };
 
     auto& tokens = Registrations();
     for (const auto& [command, token] : tokens)

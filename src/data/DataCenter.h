@@ -111,10 +111,10 @@ public:
     static inline Event<std::uint32_t> OnWaitPlayerCountChange;
     static inline Event<> OnGreenerGuideFinishRsp;
 
-    // Makes the server clock the alarm clock's notion of now and registers
-    // the 40 answer handlers in their fixed order (at start-up, before the
-    // login sequence registers its own). Calling it again replaces the
-    // store's earlier registrations.
+    // Makes the server clock the alarm clock's notion of now, gives the send
+    // hook the selected room's type and registers the 40 answer handlers in
+    // their fixed order (at start-up, before the login sequence registers its
+    // own). Calling it again replaces the store's earlier registrations.
     static void RegisterHandler();
     // Reads the preference-backed settings.
     static void ReadStoreData();

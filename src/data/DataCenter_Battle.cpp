@@ -132,10 +132,7 @@ void DataCenter::ReceiveFrames(const google::protobuf::RepeatedPtrField<gateprot
         RaiseOnSendFrames(static_cast<int>(serverFrame), queue);
     }
     // Without a driver nobody took them: back to the pool.
-    while (!queue.empty()) {
-        BucketMessage::Despawn(std::move(queue.front()));
-        queue.pop_front();
-    }
+    BucketMessage::DespawnAll(queue);
 }
 
 void DataCenter::OnNtfGameResult(std::uint16_t result, const MessagePtr& response, const MessagePtr&)

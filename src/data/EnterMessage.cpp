@@ -1,23 +1,6 @@
 #include "data/EnterMessage.h"
 
-#include "data/RecordPool.h"
-
 #include "gateproto/gateproto.pb.h"
-
-EnterMessage::Ptr EnterMessage::Spawn()
-{
-    return RecordPool<EnterMessage>::Take();
-}
-
-void EnterMessage::Despawn(Ptr message)
-{
-    RecordPool<EnterMessage>::Put(std::move(message));
-}
-
-std::size_t EnterMessage::CachedCount()
-{
-    return RecordPool<EnterMessage>::Count();
-}
 
 void EnterMessage::ConvertMessage(const gateproto::Entry& entry)
 {

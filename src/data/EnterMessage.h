@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/RecordPool.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -12,10 +14,8 @@ class Entry;
 // One player's entry into the room, carried by an inner frame. Records are
 // reused through a class-wide first-in-first-out pool; a record from the pool
 // keeps the values it last held, so every producer fills what it needs.
-class EnterMessage {
+class EnterMessage : public PooledRecord<EnterMessage> {
 public:
-    using Ptr = std::unique_ptr<EnterMessage>;
-
     std::uint32_t playerId = 0;
     std::int32_t teamId = -1;
     std::string nickname;
@@ -27,11 +27,6 @@ public:
     std::uint32_t seed = 0;
     std::int32_t divisionCsvId = 0;
     std::int32_t star = 0;
-
-    static Ptr Spawn();
-    // Queues the record in the pool as it is (not cleared).
-    static void Despawn(Ptr message);
-    static std::size_t CachedCount();
 
     // Copies the eleven fields; unsigned values go into the signed fields bit
     // for bit.

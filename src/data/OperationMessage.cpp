@@ -1,23 +1,6 @@
 #include "data/OperationMessage.h"
 
-#include "data/RecordPool.h"
-
 #include "gateproto/gateproto.pb.h"
-
-OperationMessage::Ptr OperationMessage::Spawn()
-{
-    return RecordPool<OperationMessage>::Take();
-}
-
-void OperationMessage::Despawn(Ptr om)
-{
-    RecordPool<OperationMessage>::Put(std::move(om));
-}
-
-std::size_t OperationMessage::CachedCount()
-{
-    return RecordPool<OperationMessage>::Count();
-}
 
 void OperationMessage::ConvertMessage(const gateproto::Input& input)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/RecordPool.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -13,18 +15,10 @@ class Input;
 // input code (a direction button as button x 2 + state, 100 revive, 201 to 205
 // quick chat). Records are reused through a class-wide first-in-first-out
 // pool; a record from the pool keeps its old values until it is filled.
-class OperationMessage {
+class OperationMessage : public PooledRecord<OperationMessage> {
 public:
-    using Ptr = std::unique_ptr<OperationMessage>;
-
     std::uint64_t playerId = 0;
     std::uint32_t operation = 0;
-
-    static Ptr Spawn();
-    // Queues the record in the pool as it is (not cleared).
-    static void Despawn(Ptr om);
-    // Spare records waiting in the pool.
-    static std::size_t CachedCount();
 
     // playerId = roleid (zero-extended), operation = input.
     void ConvertMessage(const gateproto::Input& input);

@@ -39,3 +39,26 @@ private:
         return queue;
     }
 };
+
+// Base of the pooled record classes: T derives from PooledRecord<T> and is
+// taken from and returned to its class-wide pool.
+template <typename T>
+class PooledRecord {
+public:
+    using Ptr = std::unique_ptr<T>;
+
+    // The record that has waited longest in the pool, or a new one.
+    static Ptr Spawn() { return RecordPool<T>::Take(); }
+    // Queues the record in the pool as it is (not cleared).
+    static void Despawn(Ptr record) { RecordPool<T>::Put(std::move(record)); }
+    // Spare records waiting in the pool.
+    static std::size_t CachedCount() { return RecordPool<T>::Count(); }
+    // Returns every record of the queue to the pool, front first.
+    static void DespawnAll(std::deque<Ptr>& queue)
+    {
+        while (!queue.empty()) {
+            T::Despawn(std::move(queue.front()));
+            queue.pop_front();
+        }
+    }
+};

@@ -53,14 +53,8 @@ protected:
     {
         StoreTest::SetUp();
         handOver->makeDriver = [] { return std::make_shared<RecordingDriver>(); };
-        readyToken = DataCenter::OnReadyIn.Add([this] { ++readyIn; });
-        errorToken = DataCenter::OnEnterBattleError.Add([this] { ++enterErrors; });
-    }
-    void TearDown() override
-    {
-        DataCenter::OnReadyIn.Remove(readyToken);
-        DataCenter::OnEnterBattleError.Remove(errorToken);
-        StoreTest::TearDown();
+        Listen(DataCenter::OnReadyIn, [this] { ++readyIn; });
+        Listen(DataCenter::OnEnterBattleError, [this] { ++enterErrors; });
     }
 
     static std::shared_ptr<gateproto::ReadyIn> Notice(std::uint32_t roomId = 1001, std::uint32_t mapId = 2)
@@ -89,8 +83,6 @@ protected:
 
     int readyIn = 0;
     int enterErrors = 0;
-    Event<>::Token readyToken{};
-    Event<>::Token errorToken{};
 };
 
 TEST_F(ReadyNoticeTest, NewBattleIsHandedOverToTheBattle)
@@ -159,8 +151,9 @@ TEST_F(ReadyNoticeTest, SnapshotAndPracticeRoomVariants)
             notice->set_state_bytes(*c.stateBytes);
         Dispatch(517, notice);
         EXPECT_EQ(DataCenter::mementoBytes.has_value(), c.restore);
-        if (c.restore)
+        if (c.restore) {
             EXPECT_EQ(*DataCenter::mementoBytes, *c.stateBytes);
+        }
         EXPECT_EQ(handOver->restoreStates, c.restore ? std::vector<bool>{true} : std::vector<bool>{});
         EXPECT_EQ(handOver->practiceSeeds, c.practice ? std::vector<std::uint32_t>{4242} : std::vector<std::uint32_t>{});
     }

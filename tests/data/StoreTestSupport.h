@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -126,12 +127,17 @@ protected:
 
     void TearDown() override
     {
+        for (auto& forget : forgets)
+            forget();
         DataCenter::ClearStore();
         IBattleHandOver::Register(nullptr);
         DataCenterHooks::ResetToDefaults();
         Network::NetworkHooks::ResetToDefaults();
         Network::NetworkManager::sendProtocol.reset();
         Engine::Debug::SetEchoToStderr(true);
+        // The next test writes the tree anew.
+        std::error_code ignored;
+        std::filesystem::remove_all(Root(), ignored);
     }
 
     virtual int FramesNum() const { return 5; }
@@ -150,6 +156,15 @@ protected:
         Network::NetworkManager::Dispatch(data);
     }
 
+    // Subscribes to one of the store's own events until the test ends (the
+    // data blocks' events go with the blocks).
+    template <typename... Args, typename F>
+    void Listen(Event<Args...>& event, F handler)
+    {
+        event.Add(std::move(handler), this);
+        forgets.push_back([&event, this] { event.RemoveOwner(this); });
+    }
+
     template <typename T>
     static std::shared_ptr<T> Make()
     {
@@ -160,6 +175,7 @@ protected:
     std::vector<std::string> hiddenWindows;
     std::vector<int> loadedScenes;
     int waitingRemoved = 0;
+    std::vector<std::function<void()>> forgets;
 };
 
 } // namespace storetest
