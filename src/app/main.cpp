@@ -1,9 +1,25 @@
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "app/ClientReport.h"
+#include "app/HeadlessClient.h"
+#include "app/ServerProcess.h"
+#include "data/DataCenter.h"
+#include "data/config/DefaultConfig.h"
+#include "engine/Application.h"
+#include "engine/Resources.h"
 #include "math/DFloat.h"
 #include "math/DVector2.h"
+#include "network/LoginHelperHooks.h"
 
 namespace {
 
@@ -48,13 +64,169 @@ bool RunSelfCheck()
     return allOk;
 }
 
-} // namespace
+const char kUsage[] =
+    "usage: quorvel [--with-server PATH | --server HOST:PORT | --no-server] [--timeout-ms N]\n"
+    "  Logs in as a guest and prints the player's profile and the rooms it can enter.\n"
+    "  --with-server PATH  start this quorvel-server on free ports and log in there\n"
+    "  --server HOST:PORT  log in at a login server that is already running\n"
+    "  --no-server         log in at the defaults file's ServerIp and UdpPort\n"
+    "  Without any of these the quorvel-server built beside this program is started.\n";
 
-int main()
+struct Options {
+    std::string serverPath;
+    std::string serverHost;
+    std::uint16_t serverPort = 0;
+    bool useDefaults = false;
+    int timeoutMs = 20000;
+};
+
+bool ParseArgs(const std::vector<std::string>& args, Options& options, std::string& error)
+{
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (arg == "--with-server") {
+            const std::string* path = value();
+            if (path == nullptr)
+                return false;
+            options.serverPath = *path;
+        } else if (arg == "--server") {
+            const std::string* address = value();
+            if (address == nullptr)
+                return false;
+            std::size_t colon = address->rfind(':');
+            std::string port = colon == std::string::npos ? "" : address->substr(colon + 1);
+            if (colon == 0 || port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos ||
+                std::stoul(port) == 0 || std::stoul(port) > 65535) {
+                error = "--server takes HOST:PORT";
+                return false;
+            }
+            options.serverHost = address->substr(0, colon);
+            options.serverPort = static_cast<std::uint16_t>(std::stoul(port));
+        } else if (arg == "--no-server") {
+            options.useDefaults = true;
+        } else if (arg == "--timeout-ms") {
+            const std::string* ms = value();
+            if (ms == nullptr)
+                return false;
+            if (ms->empty() || ms->size() > 7 || ms->find_first_not_of("0123456789") != std::string::npos) {
+                error = "--timeout-ms takes milliseconds";
+                return false;
+            }
+            options.timeoutMs = std::max(1, std::stoi(*ms));
+        } else {
+            error = "unexpected argument " + arg;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The quorvel-server of the same build tree: <build>/server next to <build>/src/app.
+std::string SiblingServer()
+{
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return {};
+    std::filesystem::path candidate = self.parent_path().parent_path().parent_path() / "server" / "quorvel-server";
+    return ::access(candidate.c_str(), X_OK) == 0 ? candidate.string() : std::string();
+}
+
+int LogIn(const std::string& ip, std::uint16_t port, int timeoutMs)
+{
+    bool quitBox = false;
+    LoginHelperHooks::ShowQuitMessageBox = [&quitBox](const std::string& text) {
+        std::cout << "login: the server says: " << text << "\n";
+        quitBox = true;
+    };
+    LoginHelperHooks::ShowLoginQueue = [](std::uint32_t count) {
+        std::cout << "login queue: " << count << " player(s) ahead\n";
+    };
+
+    HeadlessClient::StartUp();
+    int netTimeout = DefaultConfig::GetInt("NetworkTimeout");
+    HeadlessClient::InitLogin(ip, port, netTimeout > 0 ? netTimeout : 5000);
+    std::optional<bool> result;
+    HeadlessClient::BeginLogin([&result](bool success) { result = success; });
+    HeadlessClient::RunUntil([&] { return result.has_value() || quitBox; }, std::chrono::milliseconds(timeoutMs));
+
+    int exitCode = 1;
+    if (result.value_or(false)) {
+        // The friend list is asked for right after the login.
+        HeadlessClient::RunUntil([] { return DataCenter::SocialData().CurrentFriendList().has_value(); },
+                                 std::chrono::seconds(5));
+        std::cout << "login: success\n";
+        PrintProfile(std::cout);
+        PrintRooms(std::cout);
+        exitCode = 0;
+    } else if (!quitBox) {
+        std::cout << "login: " << (result ? "failed" : "timed out") << "\n";
+    }
+    std::cout.flush();
+    HeadlessClient::ShutDown();
+    LoginHelperHooks::ResetToDefaults();
+    return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
 {
     std::printf("quorvel %s\n", QUORVEL_VERSION);
     std::printf("number types self-check:\n");
     const bool ok = RunSelfCheck();
     std::printf("self-check %s\n", ok ? "OK" : "FAILED");
-    return ok ? 0 : 1;
+    std::fflush(stdout);
+    if (!ok)
+        return 1;
+
+    if (argc > 1 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    Options options;
+    std::string error;
+    if (!ParseArgs(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+        std::fprintf(stderr, "quorvel: %s\n%s", error.c_str(), kUsage);
+        return 2;
+    }
+
+    std::unique_ptr<ServerProcess> server;
+    std::string ip = options.serverHost;
+    std::uint16_t port = options.serverPort;
+    if (port == 0 && !options.useDefaults) {
+        std::string path = options.serverPath.empty() ? SiblingServer() : options.serverPath;
+        if (path.empty()) {
+            std::fprintf(stderr, "quorvel: no quorvel-server found beside this program; use --with-server, "
+                                 "--server or --no-server\n");
+            return 2;
+        }
+        server = ServerProcess::Start(path, {"--assets", Engine::Resources::Root().string()},
+                                      std::chrono::seconds(20), error);
+        if (!server) {
+            std::fprintf(stderr, "quorvel: %s\n", error.c_str());
+            return 1;
+        }
+        ip = "127.0.0.1";
+        port = server->GetPorts().login;
+        std::printf("started quorvel-server: login port %u, gate port %u\n", server->GetPorts().login,
+                    server->GetPorts().gate);
+        std::fflush(stdout);
+    }
+    if (port == 0) {
+        ip = DefaultConfig::GetString("ServerIp");
+        int defaultPort = DefaultConfig::GetInt("UdpPort");
+        port = static_cast<std::uint16_t>(defaultPort > 0 && defaultPort <= 65535 ? defaultPort : 0);
+    }
+    int exitCode = LogIn(ip, port, options.timeoutMs);
+    if (server)
+        server->Stop();
+    return exitCode;
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FaultSwitches.h"
+
+namespace QuorvelServer {
+
+// How the server runs, from its command line.
+struct ServerOptions {
+    // 0: any free port.
+    std::uint16_t loginPort = 0;
+    std::uint16_t gatePort = 0;
+    // Root of the authored content (the configuration tables).
+    std::string assetsDir;
+    // The tutorial flag of a new player's data.
+    bool newPlayerGuideEnd = false;
+    // The coins of a new player.
+    std::uint32_t newPlayerCoins = 0;
+    // Accept control messages (they come only over loopback anyway).
+    bool allowControl = false;
+    // Replaces every room's "RoomTime" (seconds), for short test battles.
+    std::optional<std::int32_t> roomTimeSeconds;
+    // How long a room waits for result reports after its last frame.
+    std::int64_t resultWaitMs = 30000;
+    // Interval of the login queue's waiting-count notices.
+    std::int64_t queueStepMs = 300;
+    // How long a logon token stays valid.
+    std::int64_t tokenLifetimeMs = 60000;
+    bool verbose = false;
+    FaultSwitches faults;
+
+    static std::string Usage();
+    // False, with the reason, for an unknown option or a bad value.
+    bool Parse(const std::vector<std::string>& args, std::string& error);
+};
+
+}  // namespace QuorvelServer

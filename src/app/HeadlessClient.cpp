@@ -1,0 +1,82 @@
+#include "app/HeadlessClient.h"
+
+#include <memory>
+#include <thread>
+
+#include "battle/BattleDataHandOver.h"
+#include "data/DataCenter.h"
+#include "data/config/DefaultConfig.h"
+#include "engine/Application.h"
+#include "engine/FrameLoop.h"
+#include "network/LoginHelper.h"
+#include "network/NetConfig.h"
+#include "network/NetworkManager.h"
+#include "network/PlatformInterface.h"
+
+namespace {
+
+constexpr auto kFrameInterval = std::chrono::milliseconds(16);
+
+}  // namespace
+
+void HeadlessClient::StartUp()
+{
+    Engine::FrameLoop::Reset();
+    DataCenter::RegisterHandler();
+    DataCenter::ReadStoreData();
+    LoginHelper::RegisterHandler();
+    Network::NetworkManager::Initialize();
+    Platform::PlatformInterface::Setup();
+    BattleDataHandOver::Install();
+}
+
+void HeadlessClient::ShutDown()
+{
+    Engine::Application::Quit();
+    Engine::Application::Quitting().Invoke();
+    // Without a pump object (a test may have made none) the layer still stops.
+    Network::NetworkManager::ClearData();
+    Network::NetworkManager::ThreadAbort();
+    Engine::FrameLoop::Shutdown();
+    Platform::PlatformInterface::Teardown();
+    LoginHelper::UnregisterHandler();
+}
+
+void HeadlessClient::InitLogin(const std::string& serverIp, std::uint16_t udpPort, int timeoutMs)
+{
+    // The TCP port is the defaults file's; it is only stored (no traffic goes over TCP).
+    LoginHelper::InitHelper(NetConfig(serverIp, DefaultConfig::GetString("TcpPort"), std::to_string(udpPort), timeoutMs));
+}
+
+void HeadlessClient::BeginLogin(std::function<void(bool)> done)
+{
+    auto platformToken = std::make_shared<std::uint64_t>(0);
+    auto finishedToken = std::make_shared<std::uint64_t>(0);
+    *platformToken = Platform::PlatformInterface::OnPlatformLoginCallback.Add(
+        [platformToken, finishedToken, done = std::move(done)](const std::string&) {
+            Platform::PlatformInterface::OnPlatformLoginCallback.Remove(*platformToken);
+            *finishedToken = LoginHelper::OnFinished.Add([finishedToken, done](bool success) {
+                LoginHelper::OnFinished.Remove(*finishedToken);
+                done(success);
+            });
+            LoginHelper::StartLogin();
+        });
+    Platform::PlatformInterface::CallPlatformLogin();
+}
+
+bool HeadlessClient::RunUntil(const std::function<bool()>& condition, std::chrono::milliseconds patience)
+{
+    auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        Engine::FrameLoop::Frame();
+        std::this_thread::sleep_for(kFrameInterval);
+    }
+    return true;
+}
+
+void HeadlessClient::RunFor(std::chrono::milliseconds duration)
+{
+    RunUntil([] { return false; }, duration);
+}

@@ -1,0 +1,237 @@
+// Battle rooms of the server seen through bare protocol clients: frame
+// contents, several players, practice rooms, leaving and returning.
+#include <gtest/gtest.h>
+
+#include "E2eSupport.h"
+#include "gateproto/gateproto.pb.h"
+
+#include <deque>
+#include <map>
+
+namespace E2e {
+namespace {
+
+constexpr std::uint32_t kSoloRoom = 1001;
+constexpr std::uint32_t kPracticeRoom = 3001;
+
+std::optional<gateproto::ReadyIn> WaitReady(RawPlayer& player)
+{
+    auto ready = player.gate.WaitFor(gateproto::NTF_READY_IN);
+    if (!ready)
+        return std::nullopt;
+    return ready->As<gateproto::ReadyIn>();
+}
+
+// The next server frame a player receives, whichever notice carries it.
+std::optional<gateproto::Frame> NextFrame(RawPlayer& player)
+{
+    static std::map<const RawPlayer*, std::deque<gateproto::Frame>> pending;
+    std::deque<gateproto::Frame>& queue = pending[&player];
+    while (queue.empty()) {
+        auto notice = player.gate.WaitFor(gateproto::NTF_SEND_FRAMES);
+        if (!notice)
+            return std::nullopt;
+        auto frames = notice->As<gateproto::NTFSendFrames>();
+        if (!frames)
+            return std::nullopt;
+        queue.insert(queue.end(), frames->frames().begin(), frames->frames().end());
+    }
+    gateproto::Frame frame = queue.front();
+    queue.pop_front();
+    return frame;
+}
+
+std::optional<Message> SendInput(RawPlayer& player, std::uint32_t input)
+{
+    gateproto::SendInputReq request;
+    request.set_session_id(player.session);
+    request.set_input(input);
+    return player.gate.Request(gateproto::CMD_SEND_INPUT_REQ, request);
+}
+
+TEST(RoomTest, FramesCarryEntriesAndInputsOfEveryPlayerAlike)
+{
+    auto server = StartServer({"--room-time", "10"});
+    ASSERT_TRUE(server);
+    auto first = LogInRaw(*server, "e2e-room-first", "First");
+    auto second = LogInRaw(*server, "e2e-room-second", "Second");
+    ASSERT_TRUE(first && second);
+
+    auto answer = MatchRaw(*first, kSoloRoom);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->header.mRetCode, 0);
+    auto ready = WaitReady(*first);
+    ASSERT_TRUE(ready);
+    EXPECT_EQ(ready->frame_num(), 0u);
+    EXPECT_EQ(ready->room_id(), kSoloRoom);
+    EXPECT_EQ(ready->mapid(), 1u);
+    EXPECT_GT(ready->ai_list_size(), 0);
+
+    // The first frame: the player's entry in its first inner frame.
+    auto frame1 = NextFrame(*first);
+    ASSERT_TRUE(frame1);
+    EXPECT_EQ(frame1->frameid(), 1u);
+    ASSERT_EQ(frame1->inner_frames_size(), 5);
+    ASSERT_EQ(frame1->inner_frames(0).entries_size(), 1);
+    EXPECT_EQ(frame1->inner_frames(0).entries(0).roleid(), first->roleId);
+    EXPECT_EQ(frame1->inner_frames(0).entries(0).name(), "First");
+
+    // A second player comes into the same room while it runs.
+    ASSERT_TRUE(MatchRaw(*second, kSoloRoom));
+    auto lateReady = WaitReady(*second);
+    ASSERT_TRUE(lateReady);
+    EXPECT_EQ(lateReady->random(), ready->random());
+    EXPECT_GE(lateReady->frame_num(), 5u);
+    EXPECT_EQ(lateReady->frames_size() * 5, static_cast<int>(lateReady->frame_num()));
+    // Same bots, same order, for everyone in the room.
+    ASSERT_EQ(lateReady->ai_list_size(), ready->ai_list_size());
+    EXPECT_EQ(lateReady->ai_list(0).name(), ready->ai_list(0).name());
+
+    auto input = SendInput(*first, 2 * 2 + 0);  // up, pressed
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->header.mRetCode, 0);
+
+    // The newcomer's entry travels in the first inner frame of the first
+    // frame closed after it joined; the input in some inner frame soon after.
+    std::optional<gateproto::Frame> entryFrame;
+    std::optional<gateproto::Frame> seenByFirst;
+    for (int i = 0; i < 20 && !(entryFrame && seenByFirst); ++i) {
+        auto frame = NextFrame(*first);
+        ASSERT_TRUE(frame);
+        if (!entryFrame && frame->inner_frames(0).entries_size() > 0)
+            entryFrame = frame;
+        bool hasInput = false;
+        for (const auto& inner : frame->inner_frames())
+            hasInput = hasInput || inner.inputs_size() > 0;
+        if (hasInput)
+            seenByFirst = frame;
+    }
+    ASSERT_TRUE(entryFrame);
+    EXPECT_EQ(entryFrame->frameid(), lateReady->frames_size() + 1u);
+    ASSERT_EQ(entryFrame->inner_frames(0).entries_size(), 1);
+    EXPECT_EQ(entryFrame->inner_frames(0).entries(0).roleid(), second->roleId);
+
+    // Both players get the same frames.
+    ASSERT_TRUE(seenByFirst);
+    std::optional<gateproto::Frame> seenBySecond;
+    for (int i = 0; i < 20 && !seenBySecond; ++i) {
+        auto frame = NextFrame(*second);
+        ASSERT_TRUE(frame);
+        if (frame->frameid() == seenByFirst->frameid())
+            seenBySecond = frame;
+    }
+    ASSERT_TRUE(seenBySecond);
+    EXPECT_EQ(seenBySecond->SerializeAsString(), seenByFirst->SerializeAsString());
+    int inputs = 0;
+    for (const auto& inner : seenByFirst->inner_frames()) {
+        for (const auto& in : inner.inputs()) {
+            EXPECT_EQ(in.roleid(), first->roleId);
+            EXPECT_EQ(in.input(), 4u);
+            ++inputs;
+        }
+    }
+    EXPECT_EQ(inputs, 1);
+
+    // An input code no button makes is refused.
+    auto bad = SendInput(*first, 50);
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->header.mRetCode, gateproto::ERR_RESULT_FALSE);
+}
+
+TEST(RoomTest, PracticeRoomGetsTheReadyNoticeButNoFrames)
+{
+    auto server = StartServer();
+    ASSERT_TRUE(server);
+    auto player = LogInRaw(*server, "e2e-practice");
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(MatchRaw(*player, kPracticeRoom));
+    auto ready = WaitReady(*player);
+    ASSERT_TRUE(ready);
+    EXPECT_EQ(ready->frame_num(), 0u);
+    EXPECT_EQ(ready->room_id(), kPracticeRoom);
+    EXPECT_FALSE(player->gate.WaitFor(gateproto::NTF_SEND_FRAMES, std::nullopt, std::chrono::milliseconds(800)));
+
+    // The result is taken at once; practice changes no stars.
+    gateproto::SendGameResultReq report = ResultReport(player->session, player->roleId, 1, 0, 0, 0);
+    auto answer = player->gate.Request(gateproto::CMD_SEND_GAME_RESULT_REQ, report);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->header.mRetCode, 0);
+    auto notice = player->gate.WaitFor(gateproto::NTF_GAME_RESULT);
+    ASSERT_TRUE(notice);
+    auto result = notice->As<gateproto::NtfGameResult>();
+    ASSERT_EQ(result->results_size(), 1);
+    EXPECT_EQ(result->results(0).star_num(), 0);
+    EXPECT_EQ(result->results(0).division(), 1u);
+
+    // The room is closed: a second report is still answered, without a notice.
+    auto again = player->gate.Request(gateproto::CMD_SEND_GAME_RESULT_REQ, report);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->header.mRetCode, 0);
+    EXPECT_FALSE(player->gate.WaitFor(gateproto::NTF_GAME_RESULT, std::nullopt, std::chrono::milliseconds(300)));
+}
+
+TEST(RoomTest, ResultsBeforeTheLastFrameAreRefused)
+{
+    auto server = StartServer();
+    ASSERT_TRUE(server);
+    auto player = LogInRaw(*server, "e2e-early-result");
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(MatchRaw(*player, kSoloRoom));
+    ASSERT_TRUE(WaitReady(*player));
+    gateproto::SendGameResultReq report;
+    report.set_session_id(player->session);
+    auto answer = player->gate.Request(gateproto::CMD_SEND_GAME_RESULT_REQ, report);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->header.mRetCode, gateproto::ERR_RESULT_FALSE);
+}
+
+TEST(RoomTest, ReturningToAnUnfinishedBattleReplaysItFromTheStart)
+{
+    auto server = StartServer({"--room-time", "10"});
+    ASSERT_TRUE(server);
+    {
+        auto player = LogInRaw(*server, "e2e-returner");
+        ASSERT_TRUE(player);
+        ASSERT_TRUE(MatchRaw(*player, kSoloRoom));
+        ASSERT_TRUE(WaitReady(*player));
+        ASSERT_TRUE(NextFrame(*player));
+        ASSERT_TRUE(NextFrame(*player));
+    }  // the client goes away without leaving the room
+
+    auto player = LogInRaw(*server, "e2e-returner");
+    ASSERT_TRUE(player);
+    gateproto::CheckRoomReq check;
+    check.set_session_id(player->session);
+    auto checked = player->gate.Request(gateproto::CMD_CHECK_ROOM_REQ, check);
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(checked->As<gateproto::CheckRoomRsp>()->room_type(), kSoloRoom);
+
+    ASSERT_TRUE(MatchRaw(*player, kSoloRoom, 0));
+    auto ready = WaitReady(*player);
+    ASSERT_TRUE(ready);
+    EXPECT_GE(ready->frame_num(), 10u);
+    ASSERT_EQ(ready->frames_size() * 5, static_cast<int>(ready->frame_num()));
+    EXPECT_EQ(ready->frames(0).frameid(), 1u);
+    // A new driver takes its frames from frame notices: the same frames follow.
+    auto replay = player->gate.WaitFor(gateproto::NTF_SEND_FRAMES);
+    ASSERT_TRUE(replay);
+    auto frames = replay->As<gateproto::NTFSendFrames>();
+    ASSERT_EQ(frames->frames_size(), ready->frames_size());
+    EXPECT_EQ(frames->frames(0).inner_frames(0).entries(0).roleid(), player->roleId);
+
+    // Leaving ends it: no unfinished battle any more, inputs are refused.
+    gateproto::LeaveRoomReq leave;
+    leave.set_session_id(player->session);
+    auto left = player->gate.Request(gateproto::CMD_LEAVE_ROOM_REQ, leave);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->header.mRetCode, 0);
+    checked = player->gate.Request(gateproto::CMD_CHECK_ROOM_REQ, check);
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(checked->As<gateproto::CheckRoomRsp>()->room_type(), 0u);
+    auto input = SendInput(*player, 0);
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->header.mRetCode, gateproto::ERR_ROOM_NOT_EXIST);
+}
+
+}  // namespace
+}  // namespace E2e

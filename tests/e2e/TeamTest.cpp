@@ -1,0 +1,189 @@
+// Teams, invitations and team matching through bare protocol clients.
+#include <gtest/gtest.h>
+
+#include "E2eSupport.h"
+#include "gateproto/gateproto.pb.h"
+
+namespace E2e {
+namespace {
+
+constexpr std::uint32_t kSoloRoom = 1001;
+constexpr std::uint32_t kTeamRoom = 2001;
+
+// One short solo battle to its end, reported with the capped counters.
+std::optional<gateproto::NtfGameResult> PlayOneBattle(RawPlayer& player)
+{
+    auto matched = MatchRaw(player, kSoloRoom);
+    if (!matched || matched->header.mRetCode != 0 || !player.gate.WaitFor(gateproto::NTF_READY_IN))
+        return std::nullopt;
+    // A one-second room: 20 inner frames in 4 server frames.
+    for (int i = 0; i < 4; ++i) {
+        if (!player.gate.WaitFor(gateproto::NTF_SEND_FRAMES))
+            return std::nullopt;
+    }
+    auto answer = player.gate.Request(gateproto::CMD_SEND_GAME_RESULT_REQ,
+                                      ResultReport(player.session, player.roleId, 1, 40, 20, 100));
+    if (!answer || answer->header.mRetCode != 0)
+        return std::nullopt;
+    auto notice = player.gate.WaitFor(gateproto::NTF_GAME_RESULT);
+    if (!notice)
+        return std::nullopt;
+    return notice->As<gateproto::NtfGameResult>();
+}
+
+std::optional<gateproto::TeamList> NextTeamList(RawPlayer& player)
+{
+    auto list = player.gate.WaitFor(gateproto::CMD_TEAM_LIST);
+    if (!list)
+        return std::nullopt;
+    return list->As<gateproto::TeamList>();
+}
+
+TEST(TeamTest, LeaderInvitesAFriendAndTheTeamIsMatchedTogether)
+{
+    auto server = StartServer({"--room-time", "1"});
+    ASSERT_TRUE(server);
+    auto anna = LogInRaw(*server, "e2e-team-anna", "Anna");
+    auto bert = LogInRaw(*server, "e2e-team-bert", "Bert");
+    ASSERT_TRUE(anna && bert);
+
+    gateproto::CreateTeamReq create;
+    create.set_session_id(anna->session);
+    create.set_game_type(kTeamRoom);
+    auto refused = anna->gate.Request(gateproto::CMD_CREATE_TEAM_REQ, create);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->header.mRetCode, gateproto::ERR_LEVEL_NOT_ENOUGH);  // team rooms open at level 5
+
+    // Three battles with the capped counters, doubled: 3 x 220 experience.
+    std::optional<gateproto::NtfGameResult> result;
+    for (int i = 0; i < 3; ++i) {
+        result = PlayOneBattle(*anna);
+        ASSERT_TRUE(result) << "battle " << i;
+        EXPECT_EQ(result->add_exp(), 220u);
+    }
+    EXPECT_EQ(result->level(), 5u);
+    EXPECT_EQ(result->exp_count(), 3u);
+
+    ASSERT_TRUE(MakeFriends(*anna, *bert));
+    auto created = anna->gate.Request(gateproto::CMD_CREATE_TEAM_REQ, create);
+    ASSERT_TRUE(created);
+    ASSERT_EQ(created->header.mRetCode, 0);
+    auto alone = NextTeamList(*anna);
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(alone->team_leader(), anna->roleId);
+    EXPECT_EQ(alone->game_type(), kTeamRoom);
+    EXPECT_EQ(alone->team_list_size(), 1);
+
+    gateproto::InviteFriendReq invite;
+    invite.set_session_id(anna->session);
+    invite.set_friend_id(bert->roleId);
+    invite.set_game_type(kTeamRoom);
+    auto invited = anna->gate.Request(gateproto::CMD_INVITE_FRIEND_REQ, invite);
+    ASSERT_TRUE(invited);
+    EXPECT_EQ(invited->header.mRetCode, 0);
+    auto notice = bert->gate.WaitFor(gateproto::CMD_INVITE_FRIEND_NTF);
+    ASSERT_TRUE(notice);
+    auto invitation = notice->As<gateproto::InviteFriendNotify>();
+    EXPECT_EQ(invitation->inviter_id(), anna->roleId);
+    EXPECT_EQ(invitation->game_type(), kTeamRoom);
+    EXPECT_EQ(invitation->name(), "Anna");
+
+    gateproto::InviteFriendReply reply;
+    reply.set_session_id(bert->session);
+    reply.set_inviter_id(anna->roleId);
+    reply.set_result(1);
+    reply.set_game_type(kTeamRoom);
+    bert->gate.Send(gateproto::CMD_INVITE_FRIEND_REPLY, reply);
+    auto replied = anna->gate.WaitFor(gateproto::CMD_INVITE_FRIEND_REPLY_NTF);
+    ASSERT_TRUE(replied);
+    EXPECT_EQ(replied->As<gateproto::InviteFriendReplyNtf>()->beinviter_id(), bert->roleId);
+    EXPECT_EQ(replied->As<gateproto::InviteFriendReplyNtf>()->result(), 1u);
+    for (RawPlayer* member : {anna.get(), bert.get()}) {
+        auto team = NextTeamList(*member);
+        ASSERT_TRUE(team);
+        EXPECT_EQ(team->team_leader(), anna->roleId);
+        EXPECT_EQ(team->team_list_size(), 2);
+    }
+
+    // Only the leader starts the match.
+    gateproto::PlayerMatchReq match;
+    match.set_room_id(kTeamRoom);
+    match.set_frame_id(0);
+    match.set_session_id(bert->session);
+    auto notLeader = bert->gate.Request(gateproto::CMD_MATCH_REQ, match);
+    ASSERT_TRUE(notLeader);
+    EXPECT_EQ(notLeader->header.mRetCode, gateproto::ERR_RESULT_FALSE);
+    match.set_session_id(anna->session);
+    auto matched = anna->gate.Request(gateproto::CMD_MATCH_REQ, match);
+    ASSERT_TRUE(matched);
+    EXPECT_EQ(matched->header.mRetCode, 0);
+
+    std::vector<std::uint32_t> seeds;
+    for (RawPlayer* member : {anna.get(), bert.get()}) {
+        EXPECT_TRUE(member->gate.WaitFor(gateproto::CMD_MATCH_BEGIN));
+        auto ready = member->gate.WaitFor(gateproto::NTF_READY_IN);
+        ASSERT_TRUE(ready);
+        seeds.push_back(ready->As<gateproto::ReadyIn>()->random());
+        auto frames = member->gate.WaitFor(gateproto::NTF_SEND_FRAMES);
+        ASSERT_TRUE(frames);
+        auto notice = frames->As<gateproto::NTFSendFrames>();
+        ASSERT_TRUE(notice && notice->frames_size() > 0);
+        const gateproto::InnerFrame& first = notice->frames(0).inner_frames(0);
+        ASSERT_EQ(first.entries_size(), 2);
+        EXPECT_EQ(first.entries(0).color(), first.entries(1).color());
+        EXPECT_GE(first.entries(0).color(), 1u);
+    }
+    EXPECT_EQ(seeds[0], seeds[1]);
+}
+
+TEST(TeamTest, AMemberWhoQuitsLeavesTheLeaderAlone)
+{
+    auto server = StartServer({"--room-time", "1"});
+    ASSERT_TRUE(server);
+    auto anna = LogInRaw(*server, "e2e-quit-anna", "Anna");
+    auto bert = LogInRaw(*server, "e2e-quit-bert", "Bert");
+    ASSERT_TRUE(anna && bert);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(PlayOneBattle(*anna));
+    ASSERT_TRUE(MakeFriends(*anna, *bert));
+    gateproto::CreateTeamReq create;
+    create.set_session_id(anna->session);
+    create.set_game_type(kTeamRoom);
+    ASSERT_TRUE(anna->gate.Request(gateproto::CMD_CREATE_TEAM_REQ, create));
+    ASSERT_TRUE(NextTeamList(*anna));
+
+    // A reply without an invitation is refused.
+    gateproto::InviteFriendReply reply;
+    reply.set_session_id(bert->session);
+    reply.set_inviter_id(anna->roleId);
+    reply.set_result(1);
+    reply.set_game_type(kTeamRoom);
+    auto refused = bert->gate.Request(gateproto::CMD_INVITE_FRIEND_REPLY, reply);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->header.mRetCode, gateproto::ERR_RESULT_FALSE);
+
+    gateproto::InviteFriendReq invite;
+    invite.set_session_id(anna->session);
+    invite.set_friend_id(bert->roleId);
+    invite.set_game_type(kTeamRoom);
+    ASSERT_TRUE(anna->gate.Request(gateproto::CMD_INVITE_FRIEND_REQ, invite));
+    ASSERT_TRUE(bert->gate.WaitFor(gateproto::CMD_INVITE_FRIEND_NTF));
+    bert->gate.Send(gateproto::CMD_INVITE_FRIEND_REPLY, reply);
+    ASSERT_TRUE(NextTeamList(*anna));
+    ASSERT_TRUE(NextTeamList(*bert));
+
+    gateproto::QuitTeamReq quit;
+    quit.set_session_id(bert->session);
+    auto quitted = bert->gate.Request(gateproto::CMD_QUIT_TEAM_REQ, quit);
+    ASSERT_TRUE(quitted);
+    EXPECT_EQ(quitted->header.mRetCode, 0);
+    auto gone = anna->gate.WaitFor(gateproto::CMD_QUIT_TEAM_NTF);
+    ASSERT_TRUE(gone);
+    EXPECT_EQ(gone->As<gateproto::QuitTeamNotify>()->role_id(), bert->roleId);
+    auto left = NextTeamList(*anna);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->team_list_size(), 1);
+}
+
+}  // namespace
+}  // namespace E2e
