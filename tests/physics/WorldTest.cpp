@@ -202,4 +202,33 @@ TEST(World, ClearRemovesEveryBody)
 }
 
 } // namespace
+TEST(World, QuadTreeBroadPhaseFindsTheSameContactsAsTheDynamicTree)
+{
+    // A mover sweeping across three static boxes: both broad phases must
+    // report the same begin and end events in the same steps.
+    auto run = [](World& world) {
+        std::vector<std::string> events;
+        for (int i = 0; i < 3; ++i)
+            MakeBody(world, Box(DFloat(1), DFloat(1)), 10 + i, V(4.0 * i, 0), BodyType::Static);
+        Body* mover = MakeBody(world, Circle(DFloat(1)), 1, V(-3, 0));
+        mover->SetLinearVelocity(V(6, 0));
+        int step = 0;
+        mover->AddOnCollision([&](Fixture*, Fixture* other, Contacts::Contact*) {
+            events.push_back("begin " + std::to_string(other->ID) + " @" + std::to_string(step));
+            return true;
+        });
+        mover->AddOnSeparation([&](Fixture*, Fixture* other) {
+            events.push_back("end " + std::to_string(other->ID) + " @" + std::to_string(step));
+        });
+        for (step = 0; step < 90; ++step)
+            world.Step(kStep);
+        return events;
+    };
+    World tree(DVector2(0, 0));
+    World quad(DVector2(0, 0), Collision::AABB(V(-64, -64), V(64, 64)));
+    const auto expected = run(tree);
+    EXPECT_EQ(expected.size(), 6u);
+    EXPECT_EQ(run(quad), expected);
+}
+
 } // namespace PhysicsTest

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "physics/Collision/DynamicTreeBroadPhase.h"
+#include "physics/Collision/QuadTreeBroadPhase.h"
 #include "physics/Dynamics/Body.h"
 #include "physics/Dynamics/Contacts/Contact.h"
 #include "physics/Dynamics/Fixture.h"
@@ -14,12 +15,21 @@ using Contacts::ContactEdge;
 using Contacts::ContactFlags;
 
 World::World(const DVector2& gravity)
+    : World(gravity, std::make_unique<Collision::DynamicTreeBroadPhase>())
+{
+}
+
+World::World(const DVector2& gravity, const Collision::AABB& span)
+    : World(gravity, std::make_unique<Collision::QuadTreeBroadPhase>(span))
+{
+}
+
+World::World(const DVector2& gravity, std::unique_ptr<Collision::IBroadPhase> broadPhase)
 {
     _stack.reserve(64);
     _bodyList.reserve(32);
     Body::ResetBodyCounter();
-    _contactManager = std::make_unique<Dynamics::ContactManager>(
-        this, std::make_unique<Collision::DynamicTreeBroadPhase>());
+    _contactManager = std::make_unique<Dynamics::ContactManager>(this, std::move(broadPhase));
     Gravity = gravity;
 }
 

@@ -69,6 +69,9 @@ public:
     DVector2 Gravity;
 
     explicit World(const DVector2& gravity);
+    // A world whose broad phase is a quad tree over `span` (5 elements a node
+    // before it splits, depth 10) instead of the dynamic tree.
+    World(const DVector2& gravity, const Collision::AABB& span);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -105,6 +108,7 @@ public:
     std::size_t PendingFreeCount() const { return _freeBodies.size() + _freeFixtures.size(); }
 
 private:
+    World(const DVector2& gravity, std::unique_ptr<Collision::IBroadPhase> broadPhase);
     void ProcessAddedBodies();
     void ProcessRemovedBodies();
     void Solve(const TimeStep& step);
