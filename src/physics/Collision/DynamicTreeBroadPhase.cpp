@@ -1,6 +1,6 @@
 #include "physics/Collision/DynamicTreeBroadPhase.h"
 
-#include "physics/Collision/Sorter.h"
+#include "physics/Collision/ReportPairsOnce.h"
 
 namespace KestrowPhysics::Collision {
 
@@ -75,25 +75,7 @@ void DynamicTreeBroadPhase::UpdatePairs(const BroadphaseDelegate& callback)
     }
     _moveBuffer.clear();
 
-    int pairCount = static_cast<int>(_pairBuffer.size());
-    if (pairCount > 0)
-        Sorter::Sort(_pairBuffer, 0, pairCount);
-
-    // Report each distinct pair once, in ascending order.
-    int i = 0;
-    while (i < pairCount) {
-        const Pair primaryPair = _pairBuffer[i];
-        Dynamics::FixtureProxy userDataA = _tree.GetUserData(primaryPair.ProxyIdA);
-        Dynamics::FixtureProxy userDataB = _tree.GetUserData(primaryPair.ProxyIdB);
-        callback(userDataA, userDataB);
-        ++i;
-        while (i < pairCount) {
-            const Pair& pair = _pairBuffer[i];
-            if (pair.ProxyIdA != primaryPair.ProxyIdA || pair.ProxyIdB != primaryPair.ProxyIdB)
-                break;
-            ++i;
-        }
-    }
+    ReportPairsOnce(_pairBuffer, [this](int id) { return _tree.GetUserData(id); }, callback);
 }
 
 void DynamicTreeBroadPhase::Query(const std::function<bool(int)>& callback, const AABB& aabb)

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "physics/Collision/Sorter.h"
+#include "physics/Collision/ReportPairsOnce.h"
 #include "physics/Settings.h"
 
 namespace KestrowPhysics::Collision {
@@ -105,24 +105,7 @@ void QuadTreeBroadPhase::UpdatePairs(const BroadphaseDelegate& callback)
     }
     _moveBuffer.clear();
 
-    int pairCount = static_cast<int>(_pairBuffer.size());
-    if (pairCount > 0)
-        Sorter::Sort(_pairBuffer, 0, pairCount);
-
-    int i = 0;
-    while (i < pairCount) {
-        const Pair primaryPair = _pairBuffer[static_cast<std::size_t>(i)];
-        Dynamics::FixtureProxy userDataA = GetProxy(primaryPair.ProxyIdA);
-        Dynamics::FixtureProxy userDataB = GetProxy(primaryPair.ProxyIdB);
-        callback(userDataA, userDataB);
-        ++i;
-        while (i < pairCount) {
-            const Pair& pair = _pairBuffer[static_cast<std::size_t>(i)];
-            if (pair.ProxyIdA != primaryPair.ProxyIdA || pair.ProxyIdB != primaryPair.ProxyIdB)
-                break;
-            ++i;
-        }
-    }
+    ReportPairsOnce(_pairBuffer, [this](int id) { return GetProxy(id); }, callback);
 }
 
 void QuadTreeBroadPhase::Query(const std::function<bool(int)>& callback, const AABB& aabb)
