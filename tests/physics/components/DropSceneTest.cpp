@@ -1,4 +1,5 @@
 #include "PhysicsSceneSupport.h"
+#include "../PhysicsTestUtil.h"
 
 #include <cstdint>
 
@@ -54,22 +55,16 @@ std::vector<std::uint64_t> DropTrace(double frameSeconds)
 {
     EXPECT_TRUE(Engine::SceneManager::LoadScene("Drop"));
     std::vector<std::uint64_t> trace;
-    std::uint64_t hash = 14695981039346656037ULL;
-    auto add = [&hash](std::int64_t value) {
-        for (int i = 0; i < 8; ++i) {
-            hash = (hash ^ (static_cast<std::uint64_t>(value >> (8 * i)) & 0xFF)) * 1099511628211ULL;
-        }
-    };
+    PhysicsTest::StateHash hash;
     for (int frame = 0; frame < 60; ++frame) {
         Engine::FrameLoop::Step(frameSeconds);
         for (const char* name : {"Ground", "Crate", "Ghost"}) {
             Body* body = BodyOf(name);
-            add(body->Position().x.GetRaw());
-            add(body->Position().y.GetRaw());
-            add(body->LinearVelocity().y.GetRaw());
+            hash.Add(body->Position());
+            hash.Add(body->LinearVelocity().y);
         }
-        add(static_cast<std::int64_t>(Probe("Crate")->Events.size()));
-        trace.push_back(hash);
+        hash.Add(static_cast<std::uint64_t>(Probe("Crate")->Events.size()));
+        trace.push_back(hash.Value());
     }
     return trace;
 }
