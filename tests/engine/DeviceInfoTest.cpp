@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TempDirTest.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -14,14 +16,11 @@ using Engine::PlayerPrefs;
 
 namespace {
 
-class DeviceInfoTest : public ::testing::Test {
+class DeviceInfoTest : public TempDirTest {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "device-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        Engine::Debug::SetEchoToStderr(false);
+        TempDirTest::SetUp();
         token_ = Engine::Debug::AddLogHandler(
             [this](const std::string& m, const std::string& d, Engine::LogType) {
                 logged_ += m + "\n" + d + "\n";
@@ -31,8 +30,7 @@ protected:
     void TearDown() override
     {
         Engine::Debug::RemoveLogHandler(token_);
-        Engine::Debug::SetEchoToStderr(true);
-        fs::remove_all(dir_);
+        TempDirTest::TearDown();
     }
     fs::path UseStore(const std::string& name)
     {
@@ -41,7 +39,6 @@ protected:
         return path;
     }
 
-    fs::path dir_;
     Engine::Debug::Token token_ = 0;
     std::string logged_;
 };

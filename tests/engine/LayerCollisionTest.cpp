@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TempDirTest.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -13,16 +15,13 @@ using Engine::LayerCollision;
 
 namespace {
 
-class LayerCollisionTest : public ::testing::Test {
+class LayerCollisionTest : public TempDirTest {
 protected:
     void SetUp() override
     {
         previousRoot_ = Engine::Resources::Root();
-        std::string pattern = (fs::temp_directory_path() / "layers-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        Engine::Resources::SetRoot(root_);
-        Engine::Debug::SetEchoToStderr(false);
+        TempDirTest::SetUp();
+        Engine::Resources::SetRoot(dir_);
         token_ = Engine::Debug::AddLogHandler(
             [this](const std::string&, const std::string&, Engine::LogType t) {
                 errors_ += t == Engine::LogType::Error;
@@ -31,15 +30,14 @@ protected:
     void TearDown() override
     {
         Engine::Debug::RemoveLogHandler(token_);
-        Engine::Debug::SetEchoToStderr(true);
         Engine::Resources::SetRoot(previousRoot_);
-        fs::remove_all(root_);
+        TempDirTest::TearDown();
         LayerCollision::Reload();
     }
     void LoadSettings(const std::string& text)
     {
-        fs::create_directories(root_ / "ProjectSettings");
-        std::ofstream(root_ / "ProjectSettings" / "LayerCollision.json") << text;
+        fs::create_directories(dir_ / "ProjectSettings");
+        std::ofstream(dir_ / "ProjectSettings" / "LayerCollision.json") << text;
         LayerCollision::Reload();
     }
     int IgnoredPairs() const
@@ -52,7 +50,6 @@ protected:
     }
 
     fs::path previousRoot_;
-    fs::path root_;
     Engine::Debug::Token token_ = 0;
     int errors_ = 0;
 };

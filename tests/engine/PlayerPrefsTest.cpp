@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TempDirTest.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -16,15 +18,12 @@ using Engine::PlayerPrefs;
 
 namespace {
 
-class PlayerPrefsTest : public ::testing::Test {
+class PlayerPrefsTest : public TempDirTest {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        TempDirTest::SetUp();
         store_ = dir_ / "quorvel" / "prefs.json";
-        Engine::Debug::SetEchoToStderr(false);
         token_ = Engine::Debug::AddLogHandler(
             [this](const std::string& m, const std::string&, Engine::LogType t) {
                 if (t == Engine::LogType::Error)
@@ -35,8 +34,7 @@ protected:
     void TearDown() override
     {
         Engine::Debug::RemoveLogHandler(token_);
-        Engine::Debug::SetEchoToStderr(true);
-        fs::remove_all(dir_);
+        TempDirTest::TearDown();
     }
 
     void Reload() { PlayerPrefs::SetStorePath(store_); }
@@ -63,7 +61,6 @@ protected:
         return files;
     }
 
-    fs::path dir_;
     fs::path store_;
     Engine::Debug::Token token_ = 0;
     std::vector<std::string> errors_;
