@@ -8,10 +8,10 @@
 #include "data/config/DefaultConfig.h"
 #include "engine/Application.h"
 #include "engine/FrameLoop.h"
-#include "network/LoginHelper.h"
+#include "login/LoginHelper.h"
 #include "network/NetConfig.h"
 #include "network/NetworkManager.h"
-#include "network/PlatformInterface.h"
+#include "login/PlatformInterface.h"
 
 namespace {
 

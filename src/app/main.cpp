@@ -19,7 +19,7 @@
 #include "engine/Resources.h"
 #include "math/DFloat.h"
 #include "math/DVector2.h"
-#include "network/LoginHelperHooks.h"
+#include "login/LoginHelperHooks.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "battle/GameTimer.h"
 #include "battle/IJudge.h"
 #include "battle/LockstepHeart.h"
-#include "battle/random/BattleRandom.h"
+#include "random/BattleRandom.h"
 #include "core/Messenger.h"
 #include "data/DataCenter.h"
 #include "data/config/DefaultConfig.h"

@@ -1,7 +1,7 @@
 // The store's answer handlers of matching, the battle and its result.
 #include "data/DataCenter.h"
 
-#include "battle/random/BattleRandom.h"
+#include "random/BattleRandom.h"
 #include "data/DataCenterHooks.h"
 #include "data/IBattleHandOver.h"
 #include "data/config/CSV_b_division_temlate.h"

@@ -7,7 +7,7 @@
 #include "battle/GameTimer.h"
 #include "battle/NetworkBattleStep.h"
 #include "battle/NetworkSimulation.h"
-#include "battle/random/BattleRandom.h"
+#include "random/BattleRandom.h"
 
 #include "gateproto/gateproto.pb.h"
 

@@ -1,6 +1,6 @@
 #include "StoreTestSupport.h"
 
-#include "battle/random/BattleRandom.h"
+#include "random/BattleRandom.h"
 
 #include "gateproto/gateproto.pb.h"
 

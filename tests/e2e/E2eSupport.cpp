@@ -12,8 +12,8 @@
 #include "data/DataCenter.h"
 #include "engine/PlayerPrefs.h"
 #include "gateproto/gateproto.pb.h"
-#include "network/LoginHelper.h"
-#include "network/LoginHelperHooks.h"
+#include "login/LoginHelper.h"
+#include "login/LoginHelperHooks.h"
 #include "network/NetworkHooks.h"
 #include "protocol/MessageCodec.h"
 

@@ -7,8 +7,8 @@
 #include "data/config/CSV_b_skin_template.h"
 #include "data/config/TextLocalization.h"
 #include "gateproto/gateproto.pb.h"
-#include "network/LoginHelper.h"
-#include "network/LoginHelperHooks.h"
+#include "login/LoginHelper.h"
+#include "login/LoginHelperHooks.h"
 #include "network/NetworkManager.h"
 
 namespace E2e {

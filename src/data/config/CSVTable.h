@@ -2,7 +2,7 @@
 
 #include "data/config/CSVBase.h"
 #include "data/config/CSVDataFile.h"
-#include "shell/assets/AssetManager.h"
+#include "assets/AssetManager.h"
 
 #include "engine/Debug.h"
 

@@ -1,6 +1,6 @@
 #include "data/config/CSV_c_ai_name.h"
 
-#include "battle/random/BattleRandom.h"
+#include "random/BattleRandom.h"
 
 #include <stdexcept>
 

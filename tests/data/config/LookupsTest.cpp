@@ -6,7 +6,7 @@
 #include "data/config/CSV_c_random_name.h"
 #include "engine/Random.h"
 
-#include "battle/random/BattleRandom.h"
+#include "random/BattleRandom.h"
 
 #include "TempAssets.h"
 

@@ -1,4 +1,4 @@
-#include "network/PlatformTourist.h"
+#include "login/PlatformTourist.h"
 
 #include <chrono>
 #include <ctime>

@@ -7,9 +7,9 @@
 #include "PbLogin/PbLogin.pb.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
-#include "network/PlatformInterface.h"
-#include "network/PlatformPlimsa.h"
-#include "network/PlatformTourist.h"
+#include "login/PlatformInterface.h"
+#include "login/PlatformPlimsa.h"
+#include "login/PlatformTourist.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/random/MersenneTwister.h"
+#include "random/MersenneTwister.h"
 #include "math/DFloat.h"
 
 #include <cstdint>

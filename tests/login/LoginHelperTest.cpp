@@ -15,11 +15,11 @@
 #include "engine/PlayerPrefs.h"
 #include "gateproto/gateproto.pb.h"
 #include "network/ISendProtocol.h"
-#include "network/LoginHelper.h"
-#include "network/LoginHelperHooks.h"
+#include "login/LoginHelper.h"
+#include "login/LoginHelperHooks.h"
 #include "network/NetworkHooks.h"
 #include "network/NetworkManager.h"
-#include "network/PlatformInterface.h"
+#include "login/PlatformInterface.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "network/PlatformBase.h"
+#include "login/PlatformBase.h"
 
 #include "PbLogin/PbLogin.pb.h"
 #include "engine/Debug.h"

@@ -1,4 +1,4 @@
-#include "network/LoginHelperHooks.h"
+#include "login/LoginHelperHooks.h"
 
 #include "engine/Debug.h"
 

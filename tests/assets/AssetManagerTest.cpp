@@ -1,4 +1,4 @@
-#include "shell/assets/AssetManager.h"
+#include "assets/AssetManager.h"
 
 #include "engine/Debug.h"
 #include "engine/Resources.h"

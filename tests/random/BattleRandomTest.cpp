@@ -1,4 +1,4 @@
-#include "battle/random/BattleRandom.h"
+#include "random/BattleRandom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "network/PlatformBase.h"
+#include "login/PlatformBase.h"
 
 namespace Platform {
 

@@ -5,7 +5,7 @@
 
 #include "core/Event.h"
 #include "engine/Behaviour.h"
-#include "network/PlatformBase.h"
+#include "login/PlatformBase.h"
 
 namespace Platform {
 

@@ -1,9 +1,9 @@
-#include "network/PlatformInterface.h"
+#include "login/PlatformInterface.h"
 
 #include "PbLogin/PbLogin.pb.h"
 #include "engine/ClassRegistry.h"
 #include "engine/GameObject.h"
-#include "network/PlatformTourist.h"
+#include "login/PlatformTourist.h"
 
 namespace Platform {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "network/PlatformBase.h"
+#include "login/PlatformBase.h"
 
 namespace Platform {
 

@@ -1,3 +1,3 @@
-#include "shell/assets/AssetManager.h"
+#include "assets/AssetManager.h"
 
 std::shared_ptr<Engine::Asset> AssetManager::Load(const std::string& path) { return Engine::Resources::Load(path); }

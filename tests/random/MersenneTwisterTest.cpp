@@ -1,4 +1,4 @@
-#include "battle/random/MersenneTwister.h"
+#include "random/MersenneTwister.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "network/LoginHelper.h"
+#include "login/LoginHelper.h"
 
 #include <memory>
 
@@ -8,9 +8,9 @@
 #include "data/config/TextLocalization.h"
 #include "engine/Debug.h"
 #include "gateproto/gateproto.pb.h"
-#include "network/LoginHelperHooks.h"
+#include "login/LoginHelperHooks.h"
 #include "network/NetworkManager.h"
-#include "network/PlatformInterface.h"
+#include "login/PlatformInterface.h"
 
 using Network::MessageAs;
 using Network::MessagePtr;
