@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets.
-.PHONY: all deps configure build run test test-default test-sanitize test-tsan bench clean
+.PHONY: all deps configure build run test test-default test-sanitize test-tsan bench format format-check clean
 
 all: build
 
@@ -15,7 +15,7 @@ build: configure
 run: build
 	./build/default/src/app/quorvel
 
-test: deps test-default test-sanitize test-tsan
+test: deps format-check test-default test-sanitize test-tsan
 
 test-default:
 	cmake --preset default
@@ -35,6 +35,15 @@ test-tsan:
 
 bench: configure
 	cmake --build --preset default --target run_benchmarks
+
+# C++ sources under version control, generated protobuf code excluded.
+FORMAT_FILES = git ls-files -- '*.cpp' '*.h' ':!:*.pb.h' ':!:*.pb.cc'
+
+format:
+	@$(FORMAT_FILES) | xargs clang-format -i
+
+format-check:
+	@$(FORMAT_FILES) | xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf build

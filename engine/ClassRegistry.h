@@ -69,8 +69,7 @@ public:
 
     // A serialised field bound to a data member (of T or a base class).
     template <typename C, typename F>
-        requires std::is_base_of_v<C, T>
-    ClassBuilder& Field(const std::string& name, F C::*member)
+    requires std::is_base_of_v<C, T> ClassBuilder& Field(const std::string& name, F C::*member)
     {
         info_.fields[name] = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
             static_cast<C&>(static_cast<T&>(c)).*member = FieldTraits<F>::Read(j, ctx);
@@ -91,8 +90,7 @@ public:
     // A method callable by name, without an argument (an argument given to
     // it is ignored) or with one argument of a fixed type.
     template <typename C, typename R>
-        requires std::is_base_of_v<C, T>
-    ClassBuilder& Method(const std::string& name, R (C::*method)())
+    requires std::is_base_of_v<C, T> ClassBuilder& Method(const std::string& name, R (C::*method)())
     {
         info_.methods[name] = [method](Component& c, const std::any&) {
             (static_cast<C&>(static_cast<T&>(c)).*method)();
@@ -100,8 +98,7 @@ public:
         return *this;
     }
     template <typename C, typename R, typename A>
-        requires std::is_base_of_v<C, T>
-    ClassBuilder& Method(const std::string& name, R (C::*method)(A))
+    requires std::is_base_of_v<C, T> ClassBuilder& Method(const std::string& name, R (C::*method)(A))
     {
         using Arg = std::remove_cvref_t<A>;
         info_.methods[name] = [method, name](Component& c, const std::any& argument) {
@@ -115,8 +112,7 @@ public:
 
     // Takes over the fields and methods registered for a base class.
     template <typename Base>
-        requires std::is_base_of_v<Base, T>
-    ClassBuilder& Inherit()
+    requires std::is_base_of_v<Base, T> ClassBuilder& Inherit()
     {
         if (const ClassInfo* base = ClassRegistry::FindByType(typeid(Base))) {
             for (const auto& [n, setter] : base->fields)

@@ -12,10 +12,7 @@ namespace {
 
 constexpr const char* kRecordName = "DeviceUniqueIdentifier";
 
-bool IsHexDigit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-}
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 
 } // namespace
 

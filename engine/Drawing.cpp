@@ -30,10 +30,7 @@ DrawCall Shape(DrawCall::Kind kind, Vector3 a, Vector3 b, Vector3 c, Color color
 }
 } // namespace
 
-void Drawing::Line(Vector3 from, Vector3 to, Color color)
-{
-    Record(Shape(DrawCall::Kind::Line, from, to, {}, color));
-}
+void Drawing::Line(Vector3 from, Vector3 to, Color color) { Record(Shape(DrawCall::Kind::Line, from, to, {}, color)); }
 
 void Drawing::Triangle(Vector3 a, Vector3 b, Vector3 c, Color color)
 {

@@ -14,9 +14,9 @@ namespace Engine {
 struct DrawCall {
     enum class Kind { Line, Triangle, Text, BeginScrollView, EndScrollView };
     Kind kind = Kind::Line;
-    Vector3 a, b, c;   // world points of lines and triangles
-    Rect rect;         // screen area of text and scroll views
-    Vector2 scroll;    // scroll position of a scroll view
+    Vector3 a, b, c; // world points of lines and triangles
+    Rect rect;       // screen area of text and scroll views
+    Vector2 scroll;  // scroll position of a scroll view
     std::string text;
     Color color;
     int fontSize = 0;

@@ -6,8 +6,8 @@
 #include "engine/MethodBinding.h"
 #include "engine/Rect.h"
 #include "engine/Ref.h"
-#include "engine/Resources.h"
 #include "engine/ResourceRef.h"
+#include "engine/Resources.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 

@@ -60,10 +60,7 @@ void GameObject::SetActive(bool active)
         Runtime::HierarchyDeactivated(this);
 }
 
-Scene GameObject::GetScene() const
-{
-    return SceneManager::SceneOfHandle(transform_->Root()->gameObject()->scene_);
-}
+Scene GameObject::GetScene() const { return SceneManager::SceneOfHandle(transform_->Root()->gameObject()->scene_); }
 
 void GameObject::Attach(std::unique_ptr<Component> component)
 {
@@ -85,8 +82,7 @@ Component* GameObject::AddComponent(const std::string& className)
 {
     std::unique_ptr<Component> made = ClassRegistry::Create(className);
     if (!made) {
-        Debug::LogError("AddComponent: no component class \"" + className + "\" is registered (object " + name_ +
-                        ")");
+        Debug::LogError("AddComponent: no component class \"" + className + "\" is registered (object " + name_ + ")");
         return nullptr;
     }
     Component* c = made.get();
@@ -129,10 +125,7 @@ GameObject* FindBelow(Transform* t, const std::string& name)
     return nullptr;
 }
 
-bool ActivePath(Transform* t)
-{
-    return t != nullptr && t->gameObject()->ActiveInHierarchy();
-}
+bool ActivePath(Transform* t) { return t != nullptr && t->gameObject()->ActiveInHierarchy(); }
 
 template <typename Visit>
 GameObject* FirstActive(Visit visit)

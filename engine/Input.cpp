@@ -161,7 +161,8 @@ void PointerUp(int id, Vector2 position)
     Receivers<IPointerClickHandler>(Hit(position), &clickOnRelease);
     bool dragStole = p.dragging && p.drag.Get() != nullptr && p.drag.Get() != clickOnPress;
     if (clickOnPress != nullptr && clickOnPress == clickOnRelease && !dragStole)
-        Send<IPointerClickHandler>(clickOnPress, "OnPointerClick", [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+        Send<IPointerClickHandler>(clickOnPress, "OnPointerClick",
+                                   [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     if (p.dragging)
         Send<IEndDragHandler>(p.drag.Get(), "OnEndDrag", [&](IEndDragHandler& h) { h.OnEndDrag(d); });
     Exit(p.hover.Get(), d);

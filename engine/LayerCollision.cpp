@@ -23,8 +23,7 @@ bool IsLayer(int layer) { return layer >= 0 && layer < LayerCollision::kLayerCou
 void CheckLayer(int layer)
 {
     if (!IsLayer(layer))
-        throw std::out_of_range("Layer numbers must be between 0 and 31, not " +
-                                std::to_string(layer));
+        throw std::out_of_range("Layer numbers must be between 0 and 31, not " + std::to_string(layer));
 }
 
 void SetPair(int a, int b, bool ignore)
@@ -57,8 +56,7 @@ void LoadSettings()
     if (!text)
         return;
 
-    const std::string where = std::string("Layer collision settings ") +
-                              LayerCollision::kSettingsResource;
+    const std::string where = std::string("Layer collision settings ") + LayerCollision::kSettingsResource;
     std::string error;
     std::optional<nlohmann::json> j = JsonUtility::Parse(*text, &error);
     if (!j || !j->is_object()) {

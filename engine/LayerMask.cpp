@@ -60,9 +60,6 @@ void LayerMask::SetLayerName(int layer, const std::string& name)
     Names()[static_cast<std::size_t>(layer)] = name;
 }
 
-void LayerMask::ResetNames()
-{
-    Names() = Defaults();
-}
+void LayerMask::ResetNames() { Names() = Defaults(); }
 
 } // namespace Engine

@@ -44,10 +44,7 @@ Store& TheStore()
     return store;
 }
 
-std::string SystemError(const std::string& what)
-{
-    return what + ": " + std::strerror(errno);
-}
+std::string SystemError(const std::string& what) { return what + ": " + std::strerror(errno); }
 
 // Writes text to path so that the path holds either its old content or the
 // whole new content, also across a crash or power loss: a temporary file in
@@ -265,21 +262,12 @@ private:
 } // namespace
 
 void PlayerPrefs::SetInt(const std::string& key, int value) { Session().Set(key, value); }
-int PlayerPrefs::GetInt(const std::string& key, int defaultValue)
-{
-    return Session().Get(key, defaultValue);
-}
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Session().Get(key, defaultValue); }
 
 void PlayerPrefs::SetFloat(const std::string& key, float value) { Session().Set(key, value); }
-float PlayerPrefs::GetFloat(const std::string& key, float defaultValue)
-{
-    return Session().Get(key, defaultValue);
-}
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return Session().Get(key, defaultValue); }
 
-void PlayerPrefs::SetString(const std::string& key, const std::string& value)
-{
-    Session().Set(key, value);
-}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Session().Set(key, value); }
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue)
 {
     return Session().Get(key, defaultValue);

@@ -11,7 +11,7 @@ struct PointerEventData {
     int pointerId = 0;
     Vector2 position;
     Vector2 pressPosition;
-    Vector2 delta; // since the previous event of this pointer
+    Vector2 delta;                     // since the previous event of this pointer
     GameObject* pressTarget = nullptr; // the object hit when the pointer went down
 };
 

@@ -35,10 +35,8 @@ Quaternion Quaternion::Euler(Vector3 d)
 
 Quaternion Quaternion::operator*(const Quaternion& o) const
 {
-    return {w * o.x + x * o.w + y * o.z - z * o.y,
-            w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w,
-            w * o.w - x * o.x - y * o.y - z * o.z};
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
 }
 
 Vector3 Quaternion::operator*(Vector3 v) const
@@ -47,9 +45,7 @@ Vector3 Quaternion::operator*(Vector3 v) const
     float tx = 2.0f * (y * v.z - z * v.y);
     float ty = 2.0f * (z * v.x - x * v.z);
     float tz = 2.0f * (x * v.y - y * v.x);
-    return {v.x + w * tx + (y * tz - z * ty),
-            v.y + w * ty + (z * tx - x * tz),
-            v.z + w * tz + (x * ty - y * tx)};
+    return {v.x + w * tx + (y * tz - z * ty), v.y + w * ty + (z * tx - x * tz), v.z + w * tz + (x * ty - y * tx)};
 }
 
 Vector3 Quaternion::EulerAngles() const
@@ -75,8 +71,7 @@ Vector3 Quaternion::EulerAngles() const
         ez = std::atan2(2.0 * (static_cast<double>(w) * z + static_cast<double>(x) * y),
                         1.0 - 2.0 * (static_cast<double>(x) * x + static_cast<double>(z) * z));
     }
-    return {NormalizeDegrees(static_cast<float>(ex * kRadToDeg)),
-            NormalizeDegrees(static_cast<float>(ey * kRadToDeg)),
+    return {NormalizeDegrees(static_cast<float>(ex * kRadToDeg)), NormalizeDegrees(static_cast<float>(ey * kRadToDeg)),
             NormalizeDegrees(static_cast<float>(ez * kRadToDeg))};
 }
 

@@ -12,10 +12,7 @@ struct Rect {
     float height = 0.0f;
 
     constexpr bool operator==(const Rect&) const = default;
-    constexpr bool Contains(Vector2 p) const
-    {
-        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
-    }
+    constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
 };
 
 } // namespace Engine

@@ -12,7 +12,6 @@
 
 namespace Engine {
 
-
 // The resource store: files below one root folder (assets/), named by
 // '/'-separated paths relative to that root. The game names resources without
 // their file extension ("Configs/Csv/B_csv/b_room_template" finds
@@ -45,10 +44,10 @@ public:
     template <typename T>
     static std::shared_ptr<T> Load(const std::string& path)
     {
-        return std::static_pointer_cast<T>(LoadCached(path, typeid(T), [](const std::filesystem::path& f,
-                                                                          const std::string& p) {
-            return std::static_pointer_cast<Asset>(T::LoadFrom(f, p));
-        }));
+        return std::static_pointer_cast<T>(
+            LoadCached(path, typeid(T), [](const std::filesystem::path& f, const std::string& p) {
+                return std::static_pointer_cast<Asset>(T::LoadFrom(f, p));
+            }));
     }
     // A resource of whatever kind the file is: the kinds registered with
     // RegisterKind are tried in order (templates, then text by default).

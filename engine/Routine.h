@@ -111,13 +111,10 @@ public:
         WaitAwaiter await_transform(const WaitForEndOfFrame&) { return Wait(WaitKind::EndOfFrame); }
         WaitAwaiter await_transform(const WaitForFixedUpdate&) { return Wait(WaitKind::FixedStep); }
         WaitAwaiter await_transform(const WaitForSeconds& w) { return Wait(WaitKind::ScaledSeconds, w.seconds); }
-        WaitAwaiter await_transform(const WaitForSecondsRealtime& w)
-        {
-            return Wait(WaitKind::RealSeconds, w.seconds);
-        }
+        WaitAwaiter await_transform(const WaitForSecondsRealtime& w) { return Wait(WaitKind::RealSeconds, w.seconds); }
         template <typename Operation>
-            requires std::is_convertible_v<Operation*, AsyncOperation*>
-        WaitAwaiter await_transform(std::shared_ptr<Operation> op)
+        requires std::is_convertible_v<Operation*, AsyncOperation*>
+            WaitAwaiter await_transform(std::shared_ptr<Operation> op)
         {
             WaitAwaiter w = Wait(WaitKind::Operation);
             w.request.operation = std::move(op);

@@ -255,7 +255,8 @@ namespace {
 // A delayed call of the owner, of the method or of any method when none is named.
 auto Of(const Behaviour* owner, const std::string* method)
 {
-    return [owner, method](const Invocation& i) { return i.owner == owner && (method == nullptr || i.method == *method); };
+    return
+        [owner, method](const Invocation& i) { return i.owner == owner && (method == nullptr || i.method == *method); };
 }
 } // namespace
 

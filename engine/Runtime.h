@@ -40,7 +40,7 @@ public:
     static std::vector<GameObject*> RootsOfScene(int sceneHandle);
 
     // Lifecycle transitions.
-    static void Wake(Behaviour* behaviour);   // Awake + OnEnable if due
+    static void Wake(Behaviour* behaviour); // Awake + OnEnable if due
     static void HierarchyActivated(GameObject* object);
     static void HierarchyDeactivated(GameObject* object);
     static void BehaviourEnabledChanged(Behaviour* behaviour);

@@ -43,7 +43,7 @@ public:
 
     static Scene GetActiveScene();
     static int SceneCountInBuildSettings();
-    static std::string SceneNameAt(int buildIndex); // "" when out of range
+    static std::string SceneNameAt(int buildIndex);         // "" when out of range
     static int BuildIndexOf(const std::string& nameOrPath); // -1 when absent
 
     // False (with an error logged) when the scene is not in the build list.

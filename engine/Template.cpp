@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <vector>
 #include <sstream>
+#include <vector>
 
 namespace Engine {
 

@@ -206,10 +206,7 @@ void Transform::SetSiblingIndex(int index)
         MoveTo(Runtime::roots_, gameObject(), index);
 }
 
-void Transform::SetAsLastSibling()
-{
-    SetSiblingIndex(std::numeric_limits<int>::max());
-}
+void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
 Transform* Transform::Find(const std::string& path) const
 {

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build clang lld
+  build-essential cmake ninja-build clang lld clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libenet-dev libprotobuf-dev protobuf-compiler zlib1g-dev
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev

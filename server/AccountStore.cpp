@@ -21,18 +21,14 @@ std::uint32_t FirstSkinOfType(int type)
 bool ConditionMet(const CSV_b_skin_template& row, const quorveldb::PlayerData& data)
 {
     switch (row.UnlockType) {
-    case 0:
-        return true;
-    case 1:
-        return static_cast<std::int64_t>(data.division()) >= row.UnlockValue;
-    case 2:
-        return row.UnlockValue >= 0 && static_cast<std::int64_t>(data.level()) >= row.UnlockValue;
-    default:
-        return false;
+    case 0: return true;
+    case 1: return static_cast<std::int64_t>(data.division()) >= row.UnlockValue;
+    case 2: return row.UnlockValue >= 0 && static_cast<std::int64_t>(data.level()) >= row.UnlockValue;
+    default: return false;
     }
 }
 
-}  // namespace
+} // namespace
 
 PlayerRecord* AccountStore::FindByAccount(const std::string& account)
 {
@@ -100,4 +96,4 @@ void AccountStore::RefreshUnlocks(PlayerRecord& player)
     }
 }
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

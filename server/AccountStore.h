@@ -18,7 +18,7 @@ struct PlayerRecord {
     std::uint32_t roleId = 0;
     std::int32_t aid = 0;
     std::int32_t sid = 0;
-    std::uint64_t regTime = 0;  // Unix seconds
+    std::uint64_t regTime = 0; // Unix seconds
 
     // The player's stored data as the gate server hands it out (name,
     // division, stars, icon, coins, skins, experience, level, tutorial flag,
@@ -35,7 +35,7 @@ struct PlayerRecord {
     std::uint32_t totalBreak = 0, totalKill = 0, totalCrown = 0;
 
     // The experience allowance: battles counted in the current period.
-    std::int64_t expPeriodStart = 0;  // Unix seconds
+    std::int64_t expPeriodStart = 0; // Unix seconds
     std::uint32_t expCount = 0;
 
     // Seasons whose awards were drawn.
@@ -64,4 +64,4 @@ private:
     std::uint32_t nextRoleId_ = 10001;
 };
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

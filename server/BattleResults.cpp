@@ -49,7 +49,8 @@ std::uint32_t Coins(const RoomSettings& room, const gateproto::GameResult& resul
     std::int64_t coins = 0;
     if (place >= 0 && place < static_cast<std::int64_t>(row->rankCoinList.size()))
         coins = std::max(0, row->rankCoinList[static_cast<std::size_t>(place)]);
-    coins += static_cast<std::int64_t>(std::min<std::uint32_t>(result.break_num(), 1000)) * std::max(0, row->BreakParam);
+    coins +=
+        static_cast<std::int64_t>(std::min<std::uint32_t>(result.break_num(), 1000)) * std::max(0, row->BreakParam);
     coins += static_cast<std::int64_t>(std::min<std::uint32_t>(result.crown(), 1000)) * std::max(0, row->CrownParam);
     CSV_b_player_levels::RowPtr levelRow;
     CSV_b_player_levels::GetFastList();
@@ -66,13 +67,14 @@ std::uint32_t BaseExperience(const RoomSettings& room, const gateproto::GameResu
     auto capped = [](std::uint32_t value, int cap) {
         return static_cast<float>(std::min<std::int64_t>(value, std::max(0, cap)));
     };
-    float exp = static_cast<float>(std::max(0, row->BaseExp)) + capped(result.kill_num(), row->KillMaxCount) * row->KillExpBonus +
+    float exp = static_cast<float>(std::max(0, row->BaseExp)) +
+                capped(result.kill_num(), row->KillMaxCount) * row->KillExpBonus +
                 capped(result.break_num(), row->AttackMaxCount) * row->AttackExpBonus +
                 capped(result.crown(), row->StarMaxCount) * row->StarExpBonus;
     return exp > 0 ? static_cast<std::uint32_t>(std::floor(exp)) : 0;
 }
 
-}  // namespace
+} // namespace
 
 std::uint32_t LevelForExperience(std::uint32_t experience)
 {
@@ -110,7 +112,8 @@ PlayerReward ComputeReward(const RoomSettings& room, const gateproto::GameResult
         exp = 0;
     reward.addExp = exp;
     reward.expCount = counted;
-    reward.nextRefreshSeconds = static_cast<std::uint32_t>(std::max<std::int64_t>(0, periodStart + period - nowSeconds));
+    reward.nextRefreshSeconds =
+        static_cast<std::uint32_t>(std::max<std::int64_t>(0, periodStart + period - nowSeconds));
     reward.level = LevelForExperience(player.data.exp() + exp);
     reward.addCoin = Coins(room, result, player.data.level());
     return reward;
@@ -129,8 +132,8 @@ void ApplyReward(PlayerRecord& player, const PlayerReward& reward, const gatepro
     data.set_division(reward.newDivision);
     data.set_exp(data.exp() + reward.addExp);
     data.set_level(reward.level);
-    data.set_coin(static_cast<std::uint32_t>(std::min<std::uint64_t>(
-        static_cast<std::uint64_t>(data.coin()) + reward.addCoin, UINT32_MAX)));
+    data.set_coin(static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(static_cast<std::uint64_t>(data.coin()) + reward.addCoin, UINT32_MAX)));
 
     player.gameTimes += 1;
     player.maxBreak = std::max(player.maxBreak, result.break_num());
@@ -138,7 +141,8 @@ void ApplyReward(PlayerRecord& player, const PlayerReward& reward, const gatepro
     player.maxCrown = std::max(player.maxCrown, result.crown());
     player.maxScore = std::max(player.maxScore, result.score());
     auto add = [](std::uint32_t total, std::uint32_t value) {
-        return static_cast<std::uint32_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(total) + value, UINT32_MAX));
+        return static_cast<std::uint32_t>(
+            std::min<std::uint64_t>(static_cast<std::uint64_t>(total) + value, UINT32_MAX));
     };
     player.totalBreak = add(player.totalBreak, result.break_num());
     player.totalKill = add(player.totalKill, result.kill_num());
@@ -146,4 +150,4 @@ void ApplyReward(PlayerRecord& player, const PlayerReward& reward, const gatepro
     AccountStore::RefreshUnlocks(player);
 }
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

@@ -12,12 +12,12 @@ namespace QuorvelServer {
 // What one battle gives one player, computed from the authored tables.
 struct PlayerReward {
     std::uint32_t roleId = 0;
-    std::uint32_t newDivision = 0;  // division row id after the battle
-    std::int32_t starChange = 0;    // may be negative
+    std::uint32_t newDivision = 0; // division row id after the battle
+    std::int32_t starChange = 0;   // may be negative
     std::uint32_t addExp = 0;
     std::uint32_t addCoin = 0;
-    std::uint32_t level = 0;        // level after the battle
-    std::uint32_t expCount = 0;     // battles counted in the experience period
+    std::uint32_t level = 0;    // level after the battle
+    std::uint32_t expCount = 0; // battles counted in the experience period
     std::uint32_t nextRefreshSeconds = 0;
 };
 
@@ -27,8 +27,8 @@ struct PlayerReward {
 // bonus), experience by the room's base and capped bonuses (doubled for the
 // first "AddDoubleExpCount" battles of an "ExpRefreshTime" period, none after
 // "AddExpCount" battles).
-PlayerReward ComputeReward(const RoomSettings& room, const gateproto::GameResult& result,
-                           const PlayerRecord& player, std::int64_t nowSeconds);
+PlayerReward ComputeReward(const RoomSettings& room, const gateproto::GameResult& result, const PlayerRecord& player,
+                           std::int64_t nowSeconds);
 
 // Applies a reward and the battle's counters to the player's record.
 void ApplyReward(PlayerRecord& player, const PlayerReward& reward, const gateproto::GameResult& result,
@@ -37,4 +37,4 @@ void ApplyReward(PlayerRecord& player, const PlayerReward& reward, const gatepro
 // The highest level whose cumulative experience the total reaches (1 at least).
 std::uint32_t LevelForExperience(std::uint32_t experience);
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

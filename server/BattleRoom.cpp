@@ -10,7 +10,7 @@ namespace {
 constexpr std::uint32_t kTeamCount = 3;
 constexpr std::size_t kTeamSize = 4;
 
-}  // namespace
+} // namespace
 
 std::uint32_t RoomInnerFrames(std::int32_t roomTimeSeconds, std::int32_t framesIntervalMs)
 {
@@ -101,10 +101,7 @@ bool BattleRoom::AddInput(std::uint32_t roleId, std::uint32_t input, std::int64_
     return true;
 }
 
-bool BattleRoom::AllFramesSent() const
-{
-    return history_.size() >= totalServerFrames_;
-}
+bool BattleRoom::AllFramesSent() const { return history_.size() >= totalServerFrames_; }
 
 std::optional<gateproto::Frame> BattleRoom::Push(std::int64_t nowMs)
 {
@@ -144,8 +141,7 @@ std::vector<gateproto::Frame> BattleRoom::FramesAfter(std::uint64_t serverFrame)
 }
 
 gateproto::ReadyIn BattleRoom::MakeReadyIn(std::uint64_t fromServerFrame, const std::string& scoreName,
-                                           std::uint32_t score, const std::string& crownName,
-                                           std::uint32_t crown) const
+                                           std::uint32_t score, const std::string& crownName, std::uint32_t crown) const
 {
     gateproto::ReadyIn notice;
     notice.set_frame_num(InnerFramesPlayed());
@@ -163,5 +159,4 @@ gateproto::ReadyIn BattleRoom::MakeReadyIn(std::uint64_t fromServerFrame, const 
     return notice;
 }
 
-}  // namespace QuorvelServer
-
+} // namespace QuorvelServer

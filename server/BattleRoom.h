@@ -12,7 +12,7 @@ namespace QuorvelServer {
 // What a room needs of its row in the room table.
 struct RoomSettings {
     std::uint32_t roomId = 0;
-    std::uint32_t roomType = 0;   // PbCommon::ERoomType
+    std::uint32_t roomType = 0; // PbCommon::ERoomType
     std::uint32_t playerCount = 0;
     std::int32_t roomTimeSeconds = 0;
     std::int32_t timeCanEnterSeconds = 0;
@@ -33,9 +33,9 @@ class BattleRoom {
 public:
     struct Member {
         std::uint32_t roleId = 0;
-        std::uint32_t team = 0;  // 1 to 3 in team rooms, 0 otherwise
-        bool left = false;       // asked to leave the room
-        bool reported = false;   // sent a result report
+        std::uint32_t team = 0; // 1 to 3 in team rooms, 0 otherwise
+        bool left = false;      // asked to leave the room
+        bool reported = false;  // sent a result report
     };
 
     BattleRoom(std::uint32_t instanceId, const RoomSettings& settings, std::int32_t framesIntervalMs,
@@ -118,4 +118,4 @@ private:
 // client counts them: ceil(roomTime x 1000 / interval) in single precision.
 std::uint32_t RoomInnerFrames(std::int32_t roomTimeSeconds, std::int32_t framesIntervalMs);
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

@@ -20,7 +20,7 @@ std::map<const ENetHost*, const bool*>& RefusingHosts()
     return hosts;
 }
 
-}  // namespace
+} // namespace
 
 EnetEndpoint::~EnetEndpoint()
 {
@@ -56,10 +56,7 @@ bool EnetEndpoint::Listen(std::uint16_t port, std::string& error)
     return true;
 }
 
-int EnetEndpoint::Socket() const
-{
-    return host_ == nullptr ? -1 : static_cast<int>(host_->socket);
-}
+int EnetEndpoint::Socket() const { return host_ == nullptr ? -1 : static_cast<int>(host_->socket); }
 
 int ENET_CALLBACK EnetEndpoint::Intercept(ENetHost* host, ENetEvent*)
 {
@@ -70,8 +67,9 @@ int ENET_CALLBACK EnetEndpoint::Intercept(ENetHost* host, ENetEvent*)
         return 0;
     enet_uint16 peerField = 0;
     std::memcpy(&peerField, host->receivedData, sizeof(peerField));
-    enet_uint16 peerId = ENET_NET_TO_HOST_16(peerField) &
-                         static_cast<enet_uint16>(~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK));
+    enet_uint16 peerId =
+        ENET_NET_TO_HOST_16(peerField) &
+        static_cast<enet_uint16>(~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK));
     // A datagram without an assigned peer is a connection attempt: swallow it.
     return peerId == ENET_PROTOCOL_MAXIMUM_PEER_ID ? 1 : 0;
 }
@@ -111,8 +109,7 @@ void EnetEndpoint::Poll(const std::function<void(Event&)>& onEvent)
                 continue;
             break;
         }
-        default:
-            continue;
+        default: continue;
         }
         onEvent(out);
     }
@@ -146,4 +143,4 @@ void EnetEndpoint::Flush()
         enet_host_flush(host_);
 }
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

@@ -60,4 +60,4 @@ private:
     static inline PeerId lastPeerId_ = 0;
 };
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

@@ -35,7 +35,7 @@ bool ParseFlag(const std::string& text, bool& flag)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::int64_t> ParseInteger(const std::string& text, std::int64_t min, std::int64_t max)
 {
@@ -131,4 +131,4 @@ bool FaultSwitches::Apply(const std::string& assignment, std::string& error)
     return false;
 }
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

@@ -36,4 +36,4 @@ struct FaultSwitches {
 // Parses a whole decimal number in [min, max]; none otherwise.
 std::optional<std::int64_t> ParseInteger(const std::string& text, std::int64_t min, std::int64_t max);
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

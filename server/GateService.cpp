@@ -22,10 +22,7 @@ GateService::GateService(ServerContext& context)
         framesNum_ = 5;
 }
 
-void GateService::OnConnect(PeerId peer)
-{
-    peers_[peer] = GatePeer{};
-}
+void GateService::OnConnect(PeerId peer) { peers_[peer] = GatePeer{}; }
 
 void GateService::OnDisconnect(PeerId peer)
 {
@@ -80,7 +77,7 @@ void GateService::OnMessage(PeerId peer, const Incoming& message)
         return;
     auto found = handlers.find(message.header.mCommand);
     if (found == handlers.end())
-        return;  // unknown commands are ignored
+        return; // unknown commands are ignored
     if (context_.options.verbose)
         ServerLog("gate request " + std::to_string(message.header.mCommand));
     (this->*found->second)(peer, message);
@@ -166,4 +163,4 @@ void GateService::SendTo(std::uint32_t roleId, std::uint32_t command, const goog
         context_.outbox.Notify(Host::Gate, *peer, command, body);
 }
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

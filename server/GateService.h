@@ -34,13 +34,13 @@ public:
 
 private:
     struct GatePeer {
-        std::uint32_t roleId = 0;  // 0 until logged in
+        std::uint32_t roleId = 0; // 0 until logged in
         std::string sessionId;
     };
     struct Team {
         std::uint32_t leader = 0;
-        std::uint32_t gameType = 0;  // the room id the team plays
-        std::vector<std::uint32_t> members;  // leader first
+        std::uint32_t gameType = 0;         // the room id the team plays
+        std::vector<std::uint32_t> members; // leader first
     };
     struct DayBest {
         std::string scoreName;
@@ -138,12 +138,12 @@ private:
     std::mt19937 random_;
     std::map<PeerId, GatePeer> peers_;
     std::map<std::uint32_t, PeerId> online_;
-    std::map<std::uint32_t, Team> teams_;         // by leader
-    std::map<std::uint32_t, std::uint32_t> teamOf_;  // member -> leader
+    std::map<std::uint32_t, Team> teams_;           // by leader
+    std::map<std::uint32_t, std::uint32_t> teamOf_; // member -> leader
     std::set<Invitation> invitations_;
-    std::map<std::uint32_t, std::unique_ptr<BattleRoom>> rooms_;  // by instance
-    std::map<std::uint32_t, std::uint32_t> roomOf_;  // member -> instance
-    std::map<std::uint32_t, DayBest> dayBest_;      // by room id
+    std::map<std::uint32_t, std::unique_ptr<BattleRoom>> rooms_; // by instance
+    std::map<std::uint32_t, std::uint32_t> roomOf_;              // member -> instance
+    std::map<std::uint32_t, DayBest> dayBest_;                   // by room id
     // Players whose last room was settled: a late result report is accepted.
     std::set<std::uint32_t> settled_;
     std::uint32_t nextRoomInstance_ = 1;
@@ -168,4 +168,4 @@ inline PlayerRecord* GateService::Begin(PeerId peer, const Incoming& message, st
     return player;
 }
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

@@ -4,8 +4,8 @@
 #include <ctime>
 #include <set>
 
-#include "GateService.h"
 #include "BattleResults.h"
+#include "GateService.h"
 #include "data/config/CSV_b_room_template.h"
 #include "data/config/CSV_c_ai_name.h"
 
@@ -17,12 +17,9 @@ constexpr std::uint32_t kFirstBotId = 900001;
 constexpr std::uint32_t kMaxReportedCount = 100000;
 constexpr std::uint32_t kMaxRank = 64;
 
-bool IsKnownInput(std::uint32_t input)
-{
-    return input <= 7 || input == 100 || (input >= 201 && input <= 205);
-}
+bool IsKnownInput(std::uint32_t input) { return input <= 7 || input == 100 || (input >= 201 && input <= 205); }
 
-}  // namespace
+} // namespace
 
 BattleRoom* GateService::LiveRoomOf(std::uint32_t roleId)
 {
@@ -64,8 +61,7 @@ BattleRoom& GateService::OpenRoom(const RoomSettings& settings, const PlayerReco
     for (std::uint32_t i = 0; i < settings.aiMax && i < 64; ++i) {
         gateproto::AIInfo bot;
         bot.set_roleid(kFirstBotId + i);
-        bot.set_name(names.empty() ? "Bot " + std::to_string(i + 1)
-                                   : names[(room->Seed() + i) % names.size()]->Name);
+        bot.set_name(names.empty() ? "Bot " + std::to_string(i + 1) : names[(room->Seed() + i) % names.size()]->Name);
         bot.set_icon(1 + (room->Seed() + i) % 12);
         bot.set_division(first.data.division());
         bot.set_star(first.data.star_num());
@@ -85,7 +81,8 @@ BattleRoom& GateService::OpenRoom(const RoomSettings& settings, const PlayerReco
 void GateService::SendReadyIn(std::uint32_t roleId, const BattleRoom& room, std::uint64_t fromServerFrame)
 {
     const DayBest& best = dayBest_[room.Settings().roomId];
-    gateproto::ReadyIn notice = room.MakeReadyIn(fromServerFrame, best.scoreName, best.score, best.crownName, best.crown);
+    gateproto::ReadyIn notice =
+        room.MakeReadyIn(fromServerFrame, best.scoreName, best.score, best.crownName, best.crown);
     SendTo(roleId, gateproto::NTF_READY_IN, notice);
     if (notice.frames_size() == 0)
         return;
@@ -357,8 +354,8 @@ void GateService::Tick(std::int64_t nowMs)
         if (room->closed)
             continue;
         // Rooms that nobody is in any more, and rooms whose results never came.
-        const std::int64_t practiceEnd = static_cast<std::int64_t>(room->Settings().roomTimeSeconds) * 1000 +
-                                         context_.options.resultWaitMs;
+        const std::int64_t practiceEnd =
+            static_cast<std::int64_t>(room->Settings().roomTimeSeconds) * 1000 + context_.options.resultWaitMs;
         bool empty = room->ActiveHumans().empty();
         bool resultsOverdue = room->IsPractice()
                                   ? nowMs - room->StartMs() > practiceEnd
@@ -381,4 +378,4 @@ std::int64_t GateService::NextDeadline(std::int64_t nowMs, std::int64_t cap) con
     return next;
 }
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

@@ -25,7 +25,7 @@ bool HasApplied(const PlayerRecord& target, std::uint32_t from)
     return std::find(target.applications.begin(), target.applications.end(), from) != target.applications.end();
 }
 
-}  // namespace
+} // namespace
 
 gateproto::FriendInfo GateService::MakeFriendInfo(const PlayerRecord& player) const
 {
@@ -216,4 +216,4 @@ void GateService::FriendStates(PeerId peer, const Incoming& message)
     context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
 }
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

@@ -41,7 +41,7 @@ std::int64_t LocalTime(int year, int month, int day, int hour, int minute)
     return static_cast<std::int64_t>(std::mktime(&tm));
 }
 
-}  // namespace
+} // namespace
 
 void GateService::BuySkin(PeerId peer, const Incoming& message)
 {
@@ -89,9 +89,7 @@ void GateService::ChangeSkin(PeerId peer, const Incoming& message)
     case PbCommon::E_Balloon: data.set_balloon_id(request->skin_id()); break;
     case PbCommon::E_Fly: data.set_fly_id(request->skin_id()); break;
     case PbCommon::E_Dash: data.set_dash_id(request->skin_id()); break;
-    default:
-        context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_CSV_HAS_NO_THIS_SKIN);
-        return;
+    default: context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_CSV_HAS_NO_THIS_SKIN); return;
     }
     AnswerOk<gateproto::ChangeSkinRsp>(peer, message);
 }
@@ -182,7 +180,8 @@ quorveldb::SeasonList GateService::Seasons(const PlayerRecord& player, std::int6
 {
     quorveldb::SeasonList list;
     for (const auto& row : CSV_b_season_template::AllData()) {
-        std::int64_t begin = LocalTime(row->BeginYear, row->BeginMonth, row->BeginDate, row->BeginHour, row->BeginMinute);
+        std::int64_t begin =
+            LocalTime(row->BeginYear, row->BeginMonth, row->BeginDate, row->BeginHour, row->BeginMinute);
         std::int64_t end = LocalTime(row->EndYear, row->EndMonth, row->EndDate, row->EndHour, row->EndMinute);
         // A season that was over before the role existed is none of its business.
         if (end <= static_cast<std::int64_t>(player.regTime))
@@ -255,8 +254,8 @@ void GateService::DrawSeasonAward(PeerId peer, const Incoming& message)
         for (auto [type, value] : rewards) {
             if (type == PbCommon::E_Award_Type_Coin)
                 addCoins(value);
-            else if (type == PbCommon::E_Award_Type_Skin && value > 0 && !Owns(*player, static_cast<std::uint32_t>(value)) &&
-                     CSV_b_skin_template::FindData(value))
+            else if (type == PbCommon::E_Award_Type_Skin && value > 0 &&
+                     !Owns(*player, static_cast<std::uint32_t>(value)) && CSV_b_skin_template::FindData(value))
                 player->data.mutable_skin_list()->add_skin_id(static_cast<std::uint32_t>(value));
         }
     } else {
@@ -267,4 +266,4 @@ void GateService::DrawSeasonAward(PeerId peer, const Incoming& message)
     AnswerOk<gateproto::DrawSeasonAwardRsp>(peer, message);
 }
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

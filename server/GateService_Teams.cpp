@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::size_t kTeamSize = 4;
 
-}  // namespace
+} // namespace
 
 GateService::Team* GateService::TeamOf(std::uint32_t roleId)
 {
@@ -187,4 +187,4 @@ void GateService::QuitTeam(PeerId peer, const Incoming& message)
     AnswerOk<gateproto::QuitTeamRsp>(peer, message);
 }
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

@@ -11,17 +11,11 @@ namespace {
 constexpr std::size_t kMaxAccountLength = 64;
 constexpr std::size_t kMaxThirdKeyLength = 64;
 
-}  // namespace
+} // namespace
 
-void LoginService::OnConnect(PeerId peer)
-{
-    peers_[peer] = LoginPeer{};
-}
+void LoginService::OnConnect(PeerId peer) { peers_[peer] = LoginPeer{}; }
 
-void LoginService::OnDisconnect(PeerId peer)
-{
-    peers_.erase(peer);
-}
+void LoginService::OnDisconnect(PeerId peer) { peers_.erase(peer); }
 
 void LoginService::OnMessage(PeerId peer, const Incoming& message)
 {
@@ -29,17 +23,10 @@ void LoginService::OnMessage(PeerId peer, const Incoming& message)
     if (found == peers_.end())
         return;
     switch (message.header.mCommand) {
-    case PbLogin::CMD_VERIFY_REQ:
-        Verify(peer, found->second, message);
-        break;
-    case PbLogin::CMD_CREATE_REQ:
-        CreateRole(peer, found->second, message);
-        break;
-    case PbLogin::CMD_LOGON_REQ:
-        Logon(peer, found->second, message);
-        break;
-    default:
-        break;  // unknown commands are ignored
+    case PbLogin::CMD_VERIFY_REQ: Verify(peer, found->second, message); break;
+    case PbLogin::CMD_CREATE_REQ: CreateRole(peer, found->second, message); break;
+    case PbLogin::CMD_LOGON_REQ: Logon(peer, found->second, message); break;
+    default: break; // unknown commands are ignored
     }
 }
 
@@ -153,7 +140,7 @@ void LoginService::QueueStep(PeerId peer, std::uint64_t generation, Incoming req
 {
     auto found = peers_.find(peer);
     if (found == peers_.end() || found->second.logonGeneration != generation)
-        return;  // the player left or logged on again
+        return; // the player left or logged on again
     if (ahead == 0) {
         AnswerLogon(peer, request);
         return;
@@ -183,4 +170,4 @@ void LoginService::AnswerLogon(PeerId peer, const Incoming& request)
     context_.outbox.Answer(Host::Login, peer, request, 0, &answer);
 }
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

@@ -20,7 +20,7 @@ public:
 
 private:
     struct LoginPeer {
-        std::string sessionId;  // empty until verified
+        std::string sessionId; // empty until verified
         std::string account;
         // Bumped by every logon, so that a queue left behind stops.
         std::uint64_t logonGeneration = 0;
@@ -40,4 +40,4 @@ private:
     std::map<PeerId, LoginPeer> peers_;
 };
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

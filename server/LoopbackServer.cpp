@@ -12,7 +12,7 @@ namespace {
 // its own time (resends, pings) and frames go out on time.
 constexpr std::int64_t kMaxWaitMs = 5;
 
-}  // namespace
+} // namespace
 
 LoopbackServer::LoopbackServer(ServerOptions options)
     : options_(std::move(options)),
@@ -22,15 +22,9 @@ LoopbackServer::LoopbackServer(ServerOptions options)
 {
 }
 
-LoopbackServer::EnetLibrary::EnetLibrary()
-{
-    enet_initialize();
-}
+LoopbackServer::EnetLibrary::EnetLibrary() { enet_initialize(); }
 
-LoopbackServer::EnetLibrary::~EnetLibrary()
-{
-    enet_deinitialize();
-}
+LoopbackServer::EnetLibrary::~EnetLibrary() { enet_deinitialize(); }
 
 LoopbackServer::~LoopbackServer()
 {
@@ -63,7 +57,8 @@ void LoopbackServer::Run(const std::atomic<bool>& stop)
 void LoopbackServer::RunOnce(std::int64_t maxWaitMs)
 {
     std::int64_t now = NowMs();
-    std::int64_t wait = std::min(scheduler_.MsUntilNext(now, maxWaitMs), gateService_.NextDeadline(now, maxWaitMs) - now);
+    std::int64_t wait =
+        std::min(scheduler_.MsUntilNext(now, maxWaitMs), gateService_.NextDeadline(now, maxWaitMs) - now);
     pollfd fds[2] = {{login_.Socket(), POLLIN, 0}, {gate_.Socket(), POLLIN, 0}};
     ::poll(fds, 2, static_cast<int>(std::max<std::int64_t>(0, wait)));
 
@@ -91,9 +86,7 @@ void LoopbackServer::OnEvent(Host host, EnetEndpoint::Event& event)
         else
             gateService_.OnDisconnect(event.peer);
         break;
-    case EnetEndpoint::Event::Kind::Receive:
-        OnPacket(host, event.peer, event.data);
-        break;
+    case EnetEndpoint::Event::Kind::Receive: OnPacket(host, event.peer, event.data); break;
     }
 }
 
@@ -163,9 +156,6 @@ void LoopbackServer::Answer(Host host, PeerId peer, const Incoming& request, std
         scheduler_.After(delay->second, [this, host, peer, bytes = *bytes] { Endpoint(host).Send(peer, bytes); });
 }
 
-void LoopbackServer::Drop(Host host, PeerId peer)
-{
-    Endpoint(host).Disconnect(peer);
-}
+void LoopbackServer::Drop(Host host, PeerId peer) { Endpoint(host).Disconnect(peer); }
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

@@ -68,4 +68,4 @@ private:
     GateService gateService_;
 };
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

@@ -10,8 +10,7 @@ namespace QuorvelServer {
 // Milliseconds on a monotonic scale.
 inline std::int64_t NowMs()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -50,4 +49,4 @@ private:
     std::multimap<std::int64_t, Task> tasks_;
 };
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

@@ -45,4 +45,4 @@ std::uint32_t SecureRandom::UInt32()
     return value;
 }
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

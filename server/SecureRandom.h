@@ -15,4 +15,4 @@ public:
     static std::uint32_t UInt32();
 };
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

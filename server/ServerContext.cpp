@@ -33,4 +33,4 @@ void ServerLog(const std::string& line)
     std::fflush(stderr);
 }
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

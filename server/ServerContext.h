@@ -73,4 +73,4 @@ struct ServerContext {
 // account names (a guest's account is its device id).
 void ServerLog(const std::string& line);
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

@@ -100,4 +100,4 @@ bool ServerOptions::Parse(const std::vector<std::string>& args, std::string& err
     return true;
 }
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

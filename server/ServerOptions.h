@@ -38,4 +38,4 @@ struct ServerOptions {
     bool Parse(const std::vector<std::string>& args, std::string& error);
 };
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

@@ -43,10 +43,7 @@ std::optional<std::vector<char32_t>> DecodeUtf8(const std::string& text)
     return points;
 }
 
-bool IsValidUtf8(const std::string& text)
-{
-    return DecodeUtf8(text).has_value();
-}
+bool IsValidUtf8(const std::string& text) { return DecodeUtf8(text).has_value(); }
 
 NameCheck CheckName(const std::string& name)
 {
@@ -69,4 +66,4 @@ NameCheck CheckName(const std::string& name)
     return NameCheck::Ok;
 }
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

@@ -18,9 +18,6 @@ enum class NameCheck { Ok, Empty, TooLong, Emoji, Invalid };
 // "NameMaxNum" UTF-16 units, and no character outside the basic plane
 // (emoji and the like).
 NameCheck CheckName(const std::string& name);
-inline bool IsAcceptableName(const std::string& name)
-{
-    return CheckName(name) == NameCheck::Ok;
-}
+inline bool IsAcceptableName(const std::string& name) { return CheckName(name) == NameCheck::Ok; }
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

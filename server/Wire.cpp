@@ -35,4 +35,4 @@ std::optional<std::vector<std::uint8_t>> EncodeMessage(std::uint32_t command, st
     return bytes;
 }
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

@@ -44,4 +44,4 @@ std::optional<T> DecodeRequest(const Incoming& message)
 std::optional<std::vector<std::uint8_t>> EncodeMessage(std::uint32_t command, std::uint32_t sequence,
                                                        std::uint16_t result, const google::protobuf::Message* body);
 
-}  // namespace QuorvelServer
+} // namespace QuorvelServer

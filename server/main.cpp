@@ -13,12 +13,9 @@ namespace {
 
 std::atomic<bool> gStop{false};
 
-void OnSignal(int)
-{
-    gStop.store(true);
-}
+void OnSignal(int) { gStop.store(true); }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr size_t kCount = 1024;  // a power of two: the index wraps by mask
+constexpr size_t kCount = 1024; // a power of two: the index wraps by mask
 
 struct Table {
     // Operands within the Q16.16 range, in both representations.
@@ -37,7 +37,7 @@ const Table& Inputs()
             const double a = uniform(-150.0, 150.0);
             double b = uniform(-150.0, 150.0);
             if (std::fabs(b) < 0.5) {
-                b += 1.0;  // keep every quotient inside both ranges
+                b += 1.0; // keep every quotient inside both ranges
             }
             const double p = uniform(0.001, 20000.0);
             const double d = uniform(-720.0, 720.0);

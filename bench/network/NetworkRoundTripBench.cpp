@@ -6,12 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <atomic>
 #include <map>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -97,9 +97,9 @@ void BM_LayerRoundTrip(benchmark::State& state)
         int before = answered;
         NetworkManager::SendRequest(Network::ProtocolDataType::Udp, SmallRequest(), true);
         while (answered == before)
-            NetworkManager::OnUpdate();  // the pump, as fast as frames could come
+            NetworkManager::OnUpdate(); // the pump, as fast as frames could come
     };
-    Measure(state, "layer", roundTrip);  // the first, unmeasured, connects
+    Measure(state, "layer", roundTrip); // the first, unmeasured, connects
     NetworkManager::UnregisterHandler(531, token);
     NetworkManager::ThreadAbort();
 }
@@ -118,8 +118,7 @@ struct BareClient {
         address.port = Server().Port();
         peer = enet_host_connect(host, &address, ENET_PROTOCOL_MAXIMUM_CHANNEL_COUNT, 0);
         ENetEvent event;
-        while (enet_host_service(host, &event, 100) >= 0 && peer->state != ENET_PEER_STATE_CONNECTED) {
-        }
+        while (enet_host_service(host, &event, 100) >= 0 && peer->state != ENET_PEER_STATE_CONNECTED) {}
     }
     ~BareClient()
     {
@@ -183,8 +182,7 @@ void BM_BareEnetPolledLikeTheLayer(benchmark::State& state)
             std::lock_guard guard(lock);
             client.Send();
         }
-        while (answers == before) {
-        }
+        while (answers == before) {}
     });
     stop = true;
     poller.join();
@@ -208,7 +206,7 @@ BENCHMARK(BM_BareEnetPingPong)->Iterations(kRoundTrips)->Unit(benchmark::kMicros
 BENCHMARK(BM_BareEnetPolledLikeTheLayer)->Iterations(kRoundTrips)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_PollingSleep)->Iterations(kRoundTrips)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -219,7 +217,8 @@ int main(int argc, char** argv)
     if (m.count("layer") && m.count("bare") && m.count("bare_polled") && m.count("sleep")) {
         double layer = m["layer"], bare = m["bare"], polled = m["bare_polled"];
         std::printf("\nmedian round trip (us): layer %.0f, bare ENet %.0f, bare ENet polled like the layer %.0f,"
-                    " one 1 ms sleep %.0f\n", layer, bare, polled, m["sleep"]);
+                    " one 1 ms sleep %.0f\n",
+                    layer, bare, polled, m["sleep"]);
         std::printf("layer / bare = %.1f; bare polled / bare = %.1f; layer / bare polled = %.2f\n", layer / bare,
                     polled / bare, layer / polled);
         std::printf("share of the layer's extra time explained by the 1 ms polling: %.0f%% (polled mimic),"

@@ -101,8 +101,8 @@ QuorvelScene BuildQuorvel(const Scene& scene)
         float x, y, hx, hy;
     };
     int id = 1;
-    for (Wall w : {Wall{0, -h - 1, h + 2, 1}, Wall{0, h + 1, h + 2, 1}, Wall{-h - 1, 0, 1, h + 2},
-                   Wall{h + 1, 0, 1, h + 2}}) {
+    for (Wall w :
+         {Wall{0, -h - 1, h + 2, 1}, Wall{0, h + 1, h + 2, 1}, Wall{-h - 1, 0, 1, h + 2}, Wall{h + 1, 0, 1, h + 2}}) {
         Body* wall = q.world->CreateBody();
         wall->CreateFixture(QBox(w.hx, w.hy), id++, 0);
         wall->SetPosition(DVector2(DFloat(w.x), DFloat(w.y)));
@@ -191,8 +191,8 @@ Box2DScene BuildBox2D(const Scene& scene, bool sensors)
     struct Wall {
         float x, y, hx, hy;
     };
-    for (Wall w : {Wall{0, -h - 1, h + 2, 1}, Wall{0, h + 1, h + 2, 1}, Wall{-h - 1, 0, 1, h + 2},
-                   Wall{h + 1, 0, 1, h + 2}}) {
+    for (Wall w :
+         {Wall{0, -h - 1, h + 2, 1}, Wall{0, h + 1, h + 2, 1}, Wall{-h - 1, 0, 1, h + 2}, Wall{h + 1, 0, 1, h + 2}}) {
         b2BodyDef def;
         def.position.Set(w.x, w.y);
         b2Body* wall = b.world->CreateBody(&def);
@@ -257,15 +257,9 @@ void RunBox2D(benchmark::State& state, bool sensors)
     }
 }
 
-void BM_Box2DDynamicStep(benchmark::State& state)
-{
-    RunBox2D(state, false);
-}
+void BM_Box2DDynamicStep(benchmark::State& state) { RunBox2D(state, false); }
 
-void BM_Box2DSensorStep(benchmark::State& state)
-{
-    RunBox2D(state, true);
-}
+void BM_Box2DSensorStep(benchmark::State& state) { RunBox2D(state, true); }
 
 void Sizes(benchmark::internal::Benchmark* b)
 {

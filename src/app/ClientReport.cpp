@@ -28,7 +28,7 @@ void PrintSkin(std::ostream& out, const char* label, PbCommon::ESkinType type)
     out << "\n";
 }
 
-}  // namespace
+} // namespace
 
 void PrintProfile(std::ostream& out)
 {
@@ -61,7 +61,7 @@ void PrintRooms(std::ostream& out)
         auto map = CSV_b_map_template::FindData(room->MapsID);
         bool open = room->OpenLevel < 0 || static_cast<std::int64_t>(level) >= room->OpenLevel;
         out << "  " << room->RoomID << " " << room->Name << " (" << RoomTypeName(room->RoomType) << ", "
-            << room->RoomTime << " s, map " << (map ? map->MapName : std::string("?")) << "): "
-            << (open ? "can enter" : "opens at level " + std::to_string(room->OpenLevel)) << "\n";
+            << room->RoomTime << " s, map " << (map ? map->MapName : std::string("?"))
+            << "): " << (open ? "can enter" : "opens at level " + std::to_string(room->OpenLevel)) << "\n";
     }
 }

@@ -9,15 +9,15 @@
 #include "engine/Application.h"
 #include "engine/FrameLoop.h"
 #include "login/LoginHelper.h"
+#include "login/PlatformInterface.h"
 #include "network/NetConfig.h"
 #include "network/NetworkManager.h"
-#include "login/PlatformInterface.h"
 
 namespace {
 
 constexpr auto kFrameInterval = std::chrono::milliseconds(16);
 
-}  // namespace
+} // namespace
 
 void HeadlessClient::StartUp()
 {
@@ -45,7 +45,8 @@ void HeadlessClient::ShutDown()
 void HeadlessClient::InitLogin(const std::string& serverIp, std::uint16_t udpPort, int timeoutMs)
 {
     // The TCP port is the defaults file's; it is only stored (no traffic goes over TCP).
-    LoginHelper::InitHelper(NetConfig(serverIp, DefaultConfig::GetString("TcpPort"), std::to_string(udpPort), timeoutMs));
+    LoginHelper::InitHelper(
+        NetConfig(serverIp, DefaultConfig::GetString("TcpPort"), std::to_string(udpPort), timeoutMs));
 }
 
 void HeadlessClient::BeginLogin(std::function<void(bool)> done)

@@ -28,7 +28,7 @@ bool WaitForExit(pid_t pid, std::chrono::milliseconds patience, int& status)
     }
 }
 
-}  // namespace
+} // namespace
 
 bool ServerProcess::ParseReadyLine(const std::string& line, Ports& ports)
 {
@@ -104,7 +104,7 @@ std::unique_ptr<ServerProcess> ServerProcess::Start(const std::string& path, con
         char c = 0;
         ssize_t got = ::read(pipeFds[0], &c, 1);
         if (got <= 0)
-            break;  // the server ended before it was ready
+            break; // the server ended before it was ready
         if (c == '\n')
             complete = true;
         else if (line.size() < 256)
@@ -113,15 +113,12 @@ std::unique_ptr<ServerProcess> ServerProcess::Start(const std::string& path, con
     ::close(pipeFds[0]);
     if (!complete || !ParseReadyLine(line, process->ports_)) {
         error = "the server did not report its ports" + (line.empty() ? std::string() : ": \"" + line + "\"");
-        return nullptr;  // the destructor stops it
+        return nullptr; // the destructor stops it
     }
     return process;
 }
 
-ServerProcess::~ServerProcess()
-{
-    Stop();
-}
+ServerProcess::~ServerProcess() { Stop(); }
 
 bool ServerProcess::IsRunning()
 {

@@ -17,9 +17,9 @@
 #include "data/config/DefaultConfig.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
+#include "login/LoginHelperHooks.h"
 #include "math/DFloat.h"
 #include "math/DVector2.h"
-#include "login/LoginHelperHooks.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ const Check kChecks[] = {
     {"Sqrt(10000)", [] { return DFloat::Sqrt(DFloat(10000)).GetRaw(); }, 6554067},
     {"SinDeg(30)", [] { return DFloat::SinDeg(30).GetRaw(); }, 32768},
     {"Atan2Deg(1, 0)", [] { return DFloat::Atan2Deg(1, 0).GetRaw(); }, 5898306},
-    {"Normalize(0.001, 0.001).x",
-     [] { return DVector2(DFloat(0.001f), DFloat(0.001f)).Normalized().x.GetRaw(); }, 65536},
+    {"Normalize(0.001, 0.001).x", [] { return DVector2(DFloat(0.001f), DFloat(0.001f)).Normalized().x.GetRaw(); },
+     65536},
     {"Normalize(3, 4).y", [] { return DVector2(3, 4).Normalized().y.GetRaw(); }, 52428},
 };
 
@@ -64,13 +64,12 @@ bool RunSelfCheck()
     return allOk;
 }
 
-const char kUsage[] =
-    "usage: quorvel [--with-server PATH | --server HOST:PORT | --no-server] [--timeout-ms N]\n"
-    "  Logs in as a guest and prints the player's profile and the rooms it can enter.\n"
-    "  --with-server PATH  start this quorvel-server on free ports and log in there\n"
-    "  --server HOST:PORT  log in at a login server that is already running\n"
-    "  --no-server         log in at the defaults file's ServerIp and UdpPort\n"
-    "  Without any of these the quorvel-server built beside this program is started.\n";
+const char kUsage[] = "usage: quorvel [--with-server PATH | --server HOST:PORT | --no-server] [--timeout-ms N]\n"
+                      "  Logs in as a guest and prints the player's profile and the rooms it can enter.\n"
+                      "  --with-server PATH  start this quorvel-server on free ports and log in there\n"
+                      "  --server HOST:PORT  log in at a login server that is already running\n"
+                      "  --no-server         log in at the defaults file's ServerIp and UdpPort\n"
+                      "  Without any of these the quorvel-server built beside this program is started.\n";
 
 struct Options {
     std::string serverPath;
@@ -102,8 +101,9 @@ bool ParseArgs(const std::vector<std::string>& args, Options& options, std::stri
                 return false;
             std::size_t colon = address->rfind(':');
             std::string port = colon == std::string::npos ? "" : address->substr(colon + 1);
-            if (colon == 0 || port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos ||
-                std::stoul(port) == 0 || std::stoul(port) > 65535) {
+            if (colon == 0 || port.empty() || port.size() > 5 ||
+                port.find_first_not_of("0123456789") != std::string::npos || std::stoul(port) == 0 ||
+                std::stoul(port) > 65535) {
                 error = "--server takes HOST:PORT";
                 return false;
             }
@@ -175,7 +175,7 @@ int LogIn(const std::string& ip, std::uint16_t port, int timeoutMs)
     return exitCode;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -208,8 +208,8 @@ int main(int argc, char** argv)
                                  "--server or --no-server\n");
             return 2;
         }
-        server = ServerProcess::Start(path, {"--assets", Engine::Resources::Root().string()},
-                                      std::chrono::seconds(20), error);
+        server = ServerProcess::Start(path, {"--assets", Engine::Resources::Root().string()}, std::chrono::seconds(20),
+                                      error);
         if (!server) {
             std::fprintf(stderr, "quorvel: %s\n", error.c_str());
             return 1;

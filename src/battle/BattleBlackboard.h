@@ -6,7 +6,7 @@
 
 // The battle's counters.
 struct BattleBlackboard {
-    DFloat remainTime = DFloat(300);   // seconds left
-    std::int32_t remainFrame = 15000;  // simulation steps left
+    DFloat remainTime = DFloat(300);  // seconds left
+    std::int32_t remainFrame = 15000; // simulation steps left
     std::int32_t highestScore = 0;
 };

@@ -4,10 +4,7 @@
 
 #include <cmath>
 
-DriverNormal::~DriverNormal()
-{
-    Shutdown();
-}
+DriverNormal::~DriverNormal() { Shutdown(); }
 
 void DriverNormal::Startup(int passed)
 {

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-void GameTicker::Add(ITick* tick)
-{
-    ticks.push_back(tick);
-}
+void GameTicker::Add(ITick* tick) { ticks.push_back(tick); }
 
 void GameTicker::Remove(ITick* tick)
 {

@@ -22,10 +22,7 @@ void GameTimer::UpdateTime(DFloat dt)
     frameCount = static_cast<std::int32_t>(static_cast<std::uint32_t>(frameCount) + 1u);
 }
 
-GameTimerMemento GameTimer::Record() const
-{
-    return GameTimerMemento{gameTime, deltaTime, frameCount};
-}
+GameTimerMemento GameTimer::Record() const { return GameTimerMemento{gameTime, deltaTime, frameCount}; }
 
 void GameTimer::Restore(const GameTimerMemento& memento)
 {
@@ -34,7 +31,4 @@ void GameTimer::Restore(const GameTimerMemento& memento)
     frameCount = memento.frameCount;
 }
 
-std::string GameTimer::ToString() const
-{
-    return " frameCount " + std::to_string(frameCount) + " ";
-}
+std::string GameTimer::ToString() const { return " frameCount " + std::to_string(frameCount) + " "; }

@@ -4,10 +4,10 @@
 #include "battle/GameTimer.h"
 #include "battle/IJudge.h"
 #include "battle/LockstepHeart.h"
-#include "random/BattleRandom.h"
 #include "core/Messenger.h"
 #include "data/DataCenter.h"
 #include "data/config/DefaultConfig.h"
+#include "random/BattleRandom.h"
 
 #include <cmath>
 

@@ -20,12 +20,12 @@ public:
     // scene changes, when there is none.
     static NetworkSimulation* Instance();
 
-    float smallInterval = 0.02f;     // seconds per inner frame
+    float smallInterval = 0.02f; // seconds per inner frame
     float accumilatedTime = 0.0f;
-    std::uint64_t frameCount = 1;    // number of the next frame notice
-    int smallIndex = 0;              // inner frames closed since set-up
+    std::uint64_t frameCount = 1; // number of the next frame notice
+    int smallIndex = 0;           // inner frames closed since set-up
     bool started = false;
-    int countPerPacket = 5;          // inner frames per frame notice
+    int countPerPacket = 5; // inner frames per frame notice
     std::vector<gateproto::Input> playerInputs;
     std::vector<gateproto::Entry> playerEntries;
     std::vector<gateproto::InnerFrame> playerInnerFrames;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <stdexcept>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 
 // The error kinds the game code raises. Arithmetic faults of the fixed-point
 // types (division by zero, overflowing division) raise ArithmeticError

@@ -24,10 +24,8 @@ std::vector<std::string> LogDisplay::Lines() const
 
 void LogDisplay::OnEnable()
 {
-    token_ = Engine::Debug::AddLogHandler(
-        [this](const std::string& message, const std::string& stackTrace, Engine::LogType type) {
-            OnLog(message, stackTrace, type);
-        });
+    token_ = Engine::Debug::AddLogHandler([this](const std::string& message, const std::string& stackTrace,
+                                                 Engine::LogType type) { OnLog(message, stackTrace, type); });
 }
 
 void LogDisplay::OnDisable()
@@ -36,8 +34,7 @@ void LogDisplay::OnDisable()
     token_ = 0;
 }
 
-void LogDisplay::OnLog(const std::string& message, const std::string& stackTrace,
-                       Engine::LogType type)
+void LogDisplay::OnLog(const std::string& message, const std::string& stackTrace, Engine::LogType type)
 {
     std::string line = std::string(Engine::LogTypeName(type)) + ":" + message;
     if (type == Engine::LogType::Exception)

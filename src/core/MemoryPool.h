@@ -8,7 +8,7 @@
 // none (a pointer, a smart pointer, an engine Ref); a default T is none.
 // A negative capacity keeps any number of objects.
 template <typename T>
-    requires std::default_initializable<T>
+requires std::default_initializable<T>
 class MemoryPool {
 public:
     explicit MemoryPool(int capacity) : m_capacity(capacity) {}

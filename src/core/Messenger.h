@@ -134,7 +134,8 @@ private:
         if (*entry.signature != typeid(void(Args...)))
             throw InvalidCastError(std::string("Messenger: cannot ") + action +
                                    " a listener of another signature than the ones stored for "
-                                   "event type " + std::to_string(static_cast<int>(type)));
+                                   "event type " +
+                                   std::to_string(static_cast<int>(type)));
         return static_cast<const List<Args...>*>(entry.list.get());
     }
 };

@@ -22,8 +22,7 @@ public:
 
     // The method may belong to a base class of the object's class.
     template <typename T, typename C>
-        requires std::is_base_of_v<C, T>
-    MessengerListener(T* object, void (C::*method)(Args...))
+    requires std::is_base_of_v<C, T> MessengerListener(T* object, void (C::*method)(Args...))
         : MessengerListener(static_cast<C*>(object), method, 0)
     {
     }
@@ -32,8 +31,7 @@ public:
 
     bool operator==(const MessengerListener& other) const
     {
-        return object_ == other.object_ && *keyType_ == *other.keyType_ &&
-               sameKey_(key_.get(), other.key_.get());
+        return object_ == other.object_ && *keyType_ == *other.keyType_ && sameKey_(key_.get(), other.key_.get());
     }
 
 private:
@@ -49,14 +47,12 @@ private:
     {
         key_ = std::make_shared<const K>(key);
         keyType_ = &typeid(K);
-        sameKey_ = [](const void* a, const void* b) {
-            return *static_cast<const K*>(a) == *static_cast<const K*>(b);
-        };
+        sameKey_ = [](const void* a, const void* b) { return *static_cast<const K*>(a) == *static_cast<const K*>(b); };
     }
 
     std::function<void(Args...)> call_;
     const void* object_;
-    std::shared_ptr<const void> key_;       // the function or member pointer
+    std::shared_ptr<const void> key_; // the function or member pointer
     const std::type_info* keyType_ = nullptr;
     bool (*sameKey_)(const void*, const void*) = nullptr;
 };

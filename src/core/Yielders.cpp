@@ -14,15 +14,13 @@ std::shared_ptr<const Wait> Stored()
 std::shared_ptr<const Engine::WaitForEndOfFrame> Yielders::EndOfFrame()
 {
     ++_internalCounter;
-    return Enabled ? Stored<Engine::WaitForEndOfFrame>()
-                   : std::make_shared<const Engine::WaitForEndOfFrame>();
+    return Enabled ? Stored<Engine::WaitForEndOfFrame>() : std::make_shared<const Engine::WaitForEndOfFrame>();
 }
 
 std::shared_ptr<const Engine::WaitForFixedUpdate> Yielders::FixedUpdate()
 {
     ++_internalCounter;
-    return Enabled ? Stored<Engine::WaitForFixedUpdate>()
-                   : std::make_shared<const Engine::WaitForFixedUpdate>();
+    return Enabled ? Stored<Engine::WaitForFixedUpdate>() : std::make_shared<const Engine::WaitForFixedUpdate>();
 }
 
 template <typename Wait>

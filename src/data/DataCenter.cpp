@@ -73,9 +73,7 @@ void DataCenter::RegisterHandler()
 {
     DataCenterHooks::RegisterNowTimeFunction(&DataCenter::GetNowTime);
     // The send hook diverts a practice room's inputs to the local emulation.
-    NormalSendProtocol::IsPracticeRoom = [] {
-        return UIBlackBoard().SelectedRoomType() == PbCommon::E_Room_AI;
-    };
+    NormalSendProtocol::IsPracticeRoom = [] { return UIBlackBoard().SelectedRoomType() == PbCommon::E_Room_AI; };
 
     auto& tokens = Registrations();
     for (const auto& [command, token] : tokens)
@@ -137,15 +135,9 @@ void DataCenter::RegisterHandler()
     add(584, block(&DataCenter::ReminderData, &PlayerReminderData::OnNewMessageNum));
 }
 
-void DataCenter::ReadStoreData()
-{
-    _operationHabits = Engine::PlayerPrefs::GetInt(kOperationHabitsKey, 0);
-}
+void DataCenter::ReadStoreData() { _operationHabits = Engine::PlayerPrefs::GetInt(kOperationHabitsKey, 0); }
 
-std::string DataCenter::deviceId()
-{
-    return Engine::DeviceInfo::DeviceUniqueIdentifier();
-}
+std::string DataCenter::deviceId() { return Engine::DeviceInfo::DeviceUniqueIdentifier(); }
 
 std::uint32_t DataCenter::serverTime()
 {
@@ -177,10 +169,7 @@ void DataCenter::SetOperationHabits(std::int32_t value)
     Engine::PlayerPrefs::SetInt(kOperationHabitsKey, value);
 }
 
-std::string DataCenter::latestInvitedFriend()
-{
-    return Engine::PlayerPrefs::GetString(kLatestInvitedFriendKey, "");
-}
+std::string DataCenter::latestInvitedFriend() { return Engine::PlayerPrefs::GetString(kLatestInvitedFriendKey, ""); }
 
 void DataCenter::SetLatestInvitedFriend(const std::string& value)
 {

@@ -170,29 +170,36 @@ private:
 
     using Handler = void (*)(std::uint16_t, const Network::MessagePtr&, const Network::MessagePtr&);
 
-    static void OnVerifyRsp(std::uint16_t result, const Network::MessagePtr& response, const Network::MessagePtr& request);
-    static void OnCreateRsp(std::uint16_t result, const Network::MessagePtr& response, const Network::MessagePtr& request);
-    static void OnLogonRsp(std::uint16_t result, const Network::MessagePtr& response, const Network::MessagePtr& request);
+    static void OnVerifyRsp(std::uint16_t result, const Network::MessagePtr& response,
+                            const Network::MessagePtr& request);
+    static void OnCreateRsp(std::uint16_t result, const Network::MessagePtr& response,
+                            const Network::MessagePtr& request);
+    static void OnLogonRsp(std::uint16_t result, const Network::MessagePtr& response,
+                           const Network::MessagePtr& request);
     static void OnWaitPlayerCount(std::uint16_t result, const Network::MessagePtr& response,
                                   const Network::MessagePtr& request);
-    static void OnLoginRsp(std::uint16_t result, const Network::MessagePtr& response, const Network::MessagePtr& request);
+    static void OnLoginRsp(std::uint16_t result, const Network::MessagePtr& response,
+                           const Network::MessagePtr& request);
     static void OnPlayerDataRsp(std::uint16_t result, const Network::MessagePtr& response,
                                 const Network::MessagePtr& request);
     static void OnPlayerMatchRsp(std::uint16_t result, const Network::MessagePtr& response,
                                  const Network::MessagePtr& request);
     static void OnRoomTimeoutNtf(std::uint16_t result, const Network::MessagePtr& response,
                                  const Network::MessagePtr& request);
-    static void OnReadyInNtf(std::uint16_t result, const Network::MessagePtr& response, const Network::MessagePtr& request);
+    static void OnReadyInNtf(std::uint16_t result, const Network::MessagePtr& response,
+                             const Network::MessagePtr& request);
     static void OnSendInputRsp(std::uint16_t result, const Network::MessagePtr& response,
                                const Network::MessagePtr& request);
     static void OnSendFramesNtf(std::uint16_t result, const Network::MessagePtr& response,
                                 const Network::MessagePtr& request);
-    static void OnEndGameRsp(std::uint16_t result, const Network::MessagePtr& response, const Network::MessagePtr& request);
+    static void OnEndGameRsp(std::uint16_t result, const Network::MessagePtr& response,
+                             const Network::MessagePtr& request);
     static void OnSendGameResultRsp(std::uint16_t result, const Network::MessagePtr& response,
                                     const Network::MessagePtr& request);
     static void OnNtfGameResult(std::uint16_t result, const Network::MessagePtr& response,
                                 const Network::MessagePtr& request);
-    static void OnRankInfoRsp(std::uint16_t result, const Network::MessagePtr& response, const Network::MessagePtr& request);
+    static void OnRankInfoRsp(std::uint16_t result, const Network::MessagePtr& response,
+                              const Network::MessagePtr& request);
     static void OnLeaveRoomRsp(std::uint16_t result, const Network::MessagePtr& response,
                                const Network::MessagePtr& request);
     static void OnNewerGuideEndRsp(std::uint16_t result, const Network::MessagePtr& response,

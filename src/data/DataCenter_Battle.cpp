@@ -1,13 +1,13 @@
 // The store's answer handlers of matching, the battle and its result.
 #include "data/DataCenter.h"
 
-#include "random/BattleRandom.h"
 #include "data/DataCenterHooks.h"
 #include "data/IBattleHandOver.h"
 #include "data/config/CSV_b_division_temlate.h"
 #include "data/config/CSV_b_map_template.h"
 #include "data/config/DefaultConfig.h"
 #include "network/NetworkHooks.h"
+#include "random/BattleRandom.h"
 
 #include "gateproto/gateproto.pb.h"
 
@@ -147,9 +147,8 @@ void DataCenter::OnNtfGameResult(std::uint16_t result, const MessagePtr& respons
     RaiseOnDivisionListNotify(notice->results());
 
     const auto& results = notice->results();
-    auto mine = std::find_if(results.begin(), results.end(), [](const gateproto::NtfResult& entry) {
-        return entry.roleid() == MetaData().RoleId;
-    });
+    auto mine = std::find_if(results.begin(), results.end(),
+                             [](const gateproto::NtfResult& entry) { return entry.roleid() == MetaData().RoleId; });
     DivisionInfo& current = divisionData();
     if (mine != results.end()) {
         int newId = static_cast<int>(mine->division());

@@ -6,8 +6,8 @@ void GUIDataBlackBoard::SetSelectedRoomId(std::int32_t value)
         return;
     _SelectedRoomId = value;
     _SelectedRoomCSV = CSV_b_room_template::FindData(value);
-    _SelectedRoomType = _SelectedRoomCSV ? static_cast<PbCommon::ERoomType>(_SelectedRoomCSV->RoomType)
-                                         : PbCommon::E_Room_Single;
+    _SelectedRoomType =
+        _SelectedRoomCSV ? static_cast<PbCommon::ERoomType>(_SelectedRoomCSV->RoomType) : PbCommon::E_Room_Single;
 }
 
 bool GUIDataBlackBoard::IsNotScoreTask() const

@@ -32,10 +32,7 @@ std::shared_ptr<IBattleHandOver>& Registered()
 
 } // namespace
 
-void IBattleHandOver::Register(std::shared_ptr<IBattleHandOver> handOver)
-{
-    Registered() = std::move(handOver);
-}
+void IBattleHandOver::Register(std::shared_ptr<IBattleHandOver> handOver) { Registered() = std::move(handOver); }
 
 IBattleHandOver& IBattleHandOver::Current()
 {

@@ -8,10 +8,7 @@ void OperationMessage::ConvertMessage(const gateproto::Input& input)
     operation = input.input();
 }
 
-OperationMessage::Ptr OperationMessage::Clone() const
-{
-    return std::make_unique<OperationMessage>(*this);
-}
+OperationMessage::Ptr OperationMessage::Clone() const { return std::make_unique<OperationMessage>(*this); }
 
 std::string OperationMessage::ToString() const
 {

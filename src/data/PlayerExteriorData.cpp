@@ -41,15 +41,11 @@ bool PlayerExteriorData::ExteriorLocked(const CSV_b_skin_template::RowPtr& row) 
     if (!row)
         return true;
     switch (row->UnlockType) {
-    case NoLock:
-        return false;
-    case ByDivision:
-        return DataCenter::divisionData().csvId < row->UnlockValue;
+    case NoLock: return false;
+    case ByDivision: return DataCenter::divisionData().csvId < row->UnlockValue;
     case ByLevel:
-        return row->UnlockValue >= 0 &&
-               static_cast<std::int64_t>(DataCenter::MetaData().Level()) < row->UnlockValue;
-    default:
-        return true;
+        return row->UnlockValue >= 0 && static_cast<std::int64_t>(DataCenter::MetaData().Level()) < row->UnlockValue;
+    default: return true;
     }
 }
 
@@ -68,7 +64,8 @@ CSV_b_skin_template::RowPtr PlayerExteriorData::GetExteriorConfig(std::uint32_t 
     return it == _ExteriorConfig.end() ? nullptr : it->second;
 }
 
-void PlayerExteriorData::OnBuySkinRsp(std::uint16_t result, const Network::MessagePtr&, const Network::MessagePtr& request)
+void PlayerExteriorData::OnBuySkinRsp(std::uint16_t result, const Network::MessagePtr&,
+                                      const Network::MessagePtr& request)
 {
     const auto* req = Network::MessageAs<gateproto::BuySkinReq>(request);
     if (result != 0 || !req)

@@ -20,9 +20,9 @@ public:
     // Reads every row of the skin table.
     PlayerExteriorData();
 
-    std::map<std::uint32_t, bool> _ExteriorFastList;         // owned skin ids
+    std::map<std::uint32_t, bool> _ExteriorFastList;                      // owned skin ids
     std::map<std::uint32_t, CSV_b_skin_template::RowPtr> _ExteriorConfig; // skin rows by id
-    std::map<std::uint32_t, bool> _UnlockedExteriorFastList; // unlocked skin ids
+    std::map<std::uint32_t, bool> _UnlockedExteriorFastList;              // unlocked skin ids
 
     Event<std::uint32_t> OnBuyExterior;
 

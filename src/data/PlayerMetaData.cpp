@@ -29,7 +29,8 @@ bool PlayerMetaData::DressingExterior(PbCommon::ESkinType type, std::uint32_t id
     return GetExterior(type) == id;
 }
 
-void PlayerMetaData::OnChangeIconRsp(std::uint16_t result, const Network::MessagePtr&, const Network::MessagePtr& request)
+void PlayerMetaData::OnChangeIconRsp(std::uint16_t result, const Network::MessagePtr&,
+                                     const Network::MessagePtr& request)
 {
     const auto* req = Network::MessageAs<gateproto::ChangeIconReq>(request);
     if (result != 0 || !req)
@@ -48,7 +49,8 @@ void PlayerMetaData::OnChangeGameNameRsp(std::uint16_t result, const Network::Me
     OnChangeNikeName.Invoke();
 }
 
-void PlayerMetaData::OnChangeSkinRsp(std::uint16_t result, const Network::MessagePtr&, const Network::MessagePtr& request)
+void PlayerMetaData::OnChangeSkinRsp(std::uint16_t result, const Network::MessagePtr&,
+                                     const Network::MessagePtr& request)
 {
     const auto* req = Network::MessageAs<gateproto::ChangeSkinReq>(request);
     if (result != 0 || !req)

@@ -31,10 +31,7 @@ void PlayerReminderData::SetReminderData(const quorveldb::NewMessageList* list)
         SetReminderData(static_cast<PbCommon::ENewMessageType>(message.type()), message.num());
 }
 
-bool PlayerReminderData::Remind(PbCommon::ENewMessageType type)
-{
-    return GetReminderUnit(type)._ReminderCount != 0;
-}
+bool PlayerReminderData::Remind(PbCommon::ENewMessageType type) { return GetReminderUnit(type)._ReminderCount != 0; }
 
 void PlayerReminderData::RefreshSeasonRemind()
 {
@@ -47,8 +44,8 @@ void PlayerReminderData::RefreshSeasonRemind()
     SetReminderData(PbCommon::E_Season_Award, count);
 }
 
-PlayerReminderData::ReminderCallback::Token
-PlayerReminderData::RegistReminderAction(PbCommon::ENewMessageType type, ReminderCallback::Handler action)
+PlayerReminderData::ReminderCallback::Token PlayerReminderData::RegistReminderAction(PbCommon::ENewMessageType type,
+                                                                                     ReminderCallback::Handler action)
 {
     return GetReminderUnit(type)._ReminderAction.Add(std::move(action));
 }

@@ -190,8 +190,7 @@ void PlayerSocialData::OnDeleteFriendRsp(std::uint16_t result, const Network::Me
     OnRemoveCurrentFriend.Invoke(roleId);
 }
 
-void PlayerSocialData::OnApplyAddFriendRsp(std::uint16_t result, const Network::MessagePtr&,
-                                           const Network::MessagePtr&)
+void PlayerSocialData::OnApplyAddFriendRsp(std::uint16_t result, const Network::MessagePtr&, const Network::MessagePtr&)
 {
     OnApplyAddFriendResult.Invoke(result == 0);
 }

@@ -64,8 +64,10 @@ public:
                                const Network::MessagePtr& request);
     void OnRefuseFriendApplyRsp(std::uint16_t result, const Network::MessagePtr& response,
                                 const Network::MessagePtr& request);
-    void OnSearchFriendRsp(std::uint16_t result, const Network::MessagePtr& response, const Network::MessagePtr& request);
-    void OnDeleteFriendRsp(std::uint16_t result, const Network::MessagePtr& response, const Network::MessagePtr& request);
+    void OnSearchFriendRsp(std::uint16_t result, const Network::MessagePtr& response,
+                           const Network::MessagePtr& request);
+    void OnDeleteFriendRsp(std::uint16_t result, const Network::MessagePtr& response,
+                           const Network::MessagePtr& request);
     void OnApplyAddFriendRsp(std::uint16_t result, const Network::MessagePtr& response,
                              const Network::MessagePtr& request);
 

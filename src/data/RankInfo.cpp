@@ -3,10 +3,7 @@
 namespace {
 
 // other - mine as a wrapping 32-bit signed subtraction.
-int Difference(std::uint32_t mine, std::uint32_t other)
-{
-    return static_cast<std::int32_t>(other - mine);
-}
+int Difference(std::uint32_t mine, std::uint32_t other) { return static_cast<std::int32_t>(other - mine); }
 
 } // namespace
 

@@ -4,7 +4,8 @@
 
 #include "gateproto/gateproto.pb.h"
 
-void RankListInfo::ConvertRanks(std::uint32_t type, const google::protobuf::RepeatedPtrField<gateproto::RankInfo>& ranks)
+void RankListInfo::ConvertRanks(std::uint32_t type,
+                                const google::protobuf::RepeatedPtrField<gateproto::RankInfo>& ranks)
 {
     rankType = static_cast<PbCommon::ERankType>(type);
     rankList.clear();

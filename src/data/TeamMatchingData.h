@@ -24,8 +24,10 @@ public:
     // Answer handlers: friends' states 565, invitation 567, invitation
     // received 568, reply 570, team left 572, team list 574, team created
     // 582, matching started 578.
-    void OnFriendStateRsp(std::uint16_t result, const Network::MessagePtr& response, const Network::MessagePtr& request);
-    void OnInviteFriendRsp(std::uint16_t result, const Network::MessagePtr& response, const Network::MessagePtr& request);
+    void OnFriendStateRsp(std::uint16_t result, const Network::MessagePtr& response,
+                          const Network::MessagePtr& request);
+    void OnInviteFriendRsp(std::uint16_t result, const Network::MessagePtr& response,
+                           const Network::MessagePtr& request);
     void OnInviteFriendNotifyRsp(std::uint16_t result, const Network::MessagePtr& response,
                                  const Network::MessagePtr& request);
     void OnInviteFriendReplyNtf(std::uint16_t result, const Network::MessagePtr& response,

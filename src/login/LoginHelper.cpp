@@ -9,8 +9,8 @@
 #include "engine/Debug.h"
 #include "gateproto/gateproto.pb.h"
 #include "login/LoginHelperHooks.h"
-#include "network/NetworkManager.h"
 #include "login/PlatformInterface.h"
+#include "network/NetworkManager.h"
 
 using Network::MessageAs;
 using Network::MessagePtr;
@@ -19,13 +19,13 @@ using Network::ProtocolDataType;
 
 namespace {
 
-constexpr std::uint16_t kErrVersion = PbLogin::ERR_VERSION;                       // 10408
-constexpr std::uint16_t kErrServerMaintenance = PbLogin::ERR_SERVER_MAINTENANCE;  // 10409
-constexpr std::uint16_t kErrPlayerCountLimit = PbLogin::ERR_PLAYER_COUNT_LIMIT;   // 10411
+constexpr std::uint16_t kErrVersion = PbLogin::ERR_VERSION;                      // 10408
+constexpr std::uint16_t kErrServerMaintenance = PbLogin::ERR_SERVER_MAINTENANCE; // 10409
+constexpr std::uint16_t kErrPlayerCountLimit = PbLogin::ERR_PLAYER_COUNT_LIMIT;  // 10411
 
 const char* const kNewRoleName = "Newbie";
 
-}  // namespace
+} // namespace
 
 Event<float> LoginHelper::OnProgress;
 Event<bool> LoginHelper::OnFinished;
@@ -33,10 +33,7 @@ NetConfig LoginHelper::_NetConfigData;
 std::vector<std::pair<std::uint32_t, std::uint64_t>> LoginHelper::handlerTokens;
 std::uint64_t LoginHelper::sendErrorToken = 0;
 
-void LoginHelper::InitHelper(const NetConfig& config)
-{
-    _NetConfigData = config;
-}
+void LoginHelper::InitHelper(const NetConfig& config) { _NetConfigData = config; }
 
 void LoginHelper::RegisterHandler()
 {
@@ -183,7 +180,7 @@ void LoginHelper::OnLogonRsp(std::uint16_t result, const MessagePtr& response, c
 {
     RaiseOnProgress(0.6f);
     if (result == kErrPlayerCountLimit)
-        return;  // in the login queue: a later logon answer goes on
+        return; // in the login queue: a later logon answer goes on
     const auto* answer = MessageAs<PbLogin::LogonRsp>(response);
     if (result != 0 || answer == nullptr) {
         RaiseOnFinished(false);
@@ -228,7 +225,4 @@ void LoginHelper::OnPlayerDataRsp(std::uint16_t result, const MessagePtr&, const
     RequireFriendList();
 }
 
-void LoginHelper::OnSendProtocolError(const std::vector<std::uint32_t>&)
-{
-    RaiseOnFinished(false);
-}
+void LoginHelper::OnSendProtocolError(const std::vector<std::uint32_t>&) { RaiseOnFinished(false); }

@@ -4,10 +4,7 @@
 
 namespace {
 
-void LogQuitMessageBox(const std::string& text)
-{
-    Engine::Debug::LogWarning("message box (confirm quits): " + text);
-}
+void LogQuitMessageBox(const std::string& text) { Engine::Debug::LogWarning("message box (confirm quits): " + text); }
 
 void LogLoginQueue(std::uint32_t playerCount)
 {
@@ -16,7 +13,7 @@ void LogLoginQueue(std::uint32_t playerCount)
 
 void LogCloseLoginQueue() {}
 
-}  // namespace
+} // namespace
 
 std::function<void(const std::string&)> LoginHelperHooks::ShowQuitMessageBox = LogQuitMessageBox;
 std::function<void(std::uint32_t)> LoginHelperHooks::ShowLoginQueue = LogLoginQueue;

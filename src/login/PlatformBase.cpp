@@ -13,25 +13,13 @@ void PlatformBase::Init(Engine::GameObject* platformObject)
     _plugin.reset();
 }
 
-void PlatformBase::CallPlatformLogin()
-{
-    CallActivity("callPlatformLogin");
-}
+void PlatformBase::CallPlatformLogin() { CallActivity("callPlatformLogin"); }
 
-void PlatformBase::CallPlatformQuit()
-{
-    CallActivity("callPlatformQuit");
-}
+void PlatformBase::CallPlatformQuit() { CallActivity("callPlatformQuit"); }
 
-void PlatformBase::CallPlatformPay(const std::string& payInfo)
-{
-    CallActivity("callPlatformPay", payInfo);
-}
+void PlatformBase::CallPlatformPay(const std::string& payInfo) { CallActivity("callPlatformPay", payInfo); }
 
-std::shared_ptr<PbLogin::VerifyReq> PlatformBase::GetVerifyReqInfo()
-{
-    return std::make_shared<PbLogin::VerifyReq>();
-}
+std::shared_ptr<PbLogin::VerifyReq> PlatformBase::GetVerifyReqInfo() { return std::make_shared<PbLogin::VerifyReq>(); }
 
 void PlatformBase::AppendCreateReqInfo(PbLogin::CreateReq&) {}
 
@@ -42,4 +30,4 @@ void PlatformBase::CallActivity(const std::string& method, const std::string& ar
                        (argument.empty() ? std::string() : std::string(" with an argument")) + " is not called");
 }
 
-}  // namespace Platform
+} // namespace Platform

@@ -9,7 +9,7 @@
 namespace PbLogin {
 class CreateReq;
 class VerifyReq;
-}  // namespace PbLogin
+} // namespace PbLogin
 
 namespace Platform {
 
@@ -53,4 +53,4 @@ protected:
     std::string _loginData;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -32,10 +32,7 @@ void PlatformInterface::Setup()
     platform->Init(object);
 }
 
-void PlatformInterface::Teardown()
-{
-    platform.reset();
-}
+void PlatformInterface::Teardown() { platform.reset(); }
 
 void PlatformInterface::CallPlatformLogin()
 {
@@ -66,10 +63,7 @@ void PlatformInterface::AppendCreateReqInfo(PbLogin::CreateReq& request)
         platform->AppendCreateReqInfo(request);
 }
 
-void PlatformInterface::OnPlatformLogin(const std::string& text)
-{
-    OnPlatformLoginCallback.Invoke(text);
-}
+void PlatformInterface::OnPlatformLogin(const std::string& text) { OnPlatformLoginCallback.Invoke(text); }
 
 void PlatformInterface::OnPlatformQuit(const std::string& text)
 {
@@ -78,9 +72,6 @@ void PlatformInterface::OnPlatformQuit(const std::string& text)
     OnPlatformQuitCallback.Invoke(text);
 }
 
-void PlatformInterface::OnPlatformPay(const std::string& text)
-{
-    OnPlatformPayCallback.Invoke(text);
-}
+void PlatformInterface::OnPlatformPay(const std::string& text) { OnPlatformPayCallback.Invoke(text); }
 
-}  // namespace Platform
+} // namespace Platform

@@ -43,4 +43,4 @@ public:
     void OnPlatformPay(const std::string& text);
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -9,4 +9,4 @@ namespace Platform {
 // creates it.
 class PlatformPlimsa : public PlatformBase {};
 
-}  // namespace Platform
+} // namespace Platform

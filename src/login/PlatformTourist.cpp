@@ -15,7 +15,7 @@ namespace {
 constexpr std::int64_t kSecondsFromYearOneToUnixEpoch = 62135596800LL;
 constexpr std::int64_t kTicksPerSecond = 10000000LL;
 
-}  // namespace
+} // namespace
 
 void PlatformTourist::CallPlatformLogin()
 {
@@ -63,4 +63,4 @@ std::string PlatformTourist::ToUpperHex(std::uint64_t value)
     return text;
 }
 
-}  // namespace Platform
+} // namespace Platform

@@ -27,4 +27,4 @@ public:
     static std::string ToUpperHex(std::uint64_t value);
 };
 
-}  // namespace Platform
+} // namespace Platform

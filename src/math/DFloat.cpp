@@ -152,20 +152,11 @@ DFloat::DFloat(float f) : _rawValue(TruncateToInt64(f * 65536.0f)) {}
 
 DFloat::DFloat(double d) : _rawValue(TruncateToInt64(d * 65536.0)) {}
 
-DFloat::operator float() const
-{
-    return static_cast<float>(_rawValue) * (1.0f / 65536.0f);
-}
+DFloat::operator float() const { return static_cast<float>(_rawValue) * (1.0f / 65536.0f); }
 
-DFloat::operator double() const
-{
-    return static_cast<double>(_rawValue) * (1.0 / 65536.0);
-}
+DFloat::operator double() const { return static_cast<double>(_rawValue) * (1.0 / 65536.0); }
 
-std::string DFloat::ToString() const
-{
-    return FormatSingle(static_cast<float>(*this));
-}
+std::string DFloat::ToString() const { return FormatSingle(static_cast<float>(*this)); }
 
 int64_t DFloat::DivRaw(int64_t dividend, int64_t divisor)
 {
@@ -253,15 +244,9 @@ DFloat DFloat::Log2(DFloat v)
     return FromRaw(y);
 }
 
-DFloat DFloat::Log(DFloat v)
-{
-    return Log2(v) * FromRaw(_ln2);
-}
+DFloat DFloat::Log(DFloat v) { return Log2(v) * FromRaw(_ln2); }
 
-DFloat DFloat::Log10(DFloat v)
-{
-    return Log2(v) * FromRaw(_log10_2);
-}
+DFloat DFloat::Log10(DFloat v) { return Log2(v) * FromRaw(_log10_2); }
 
 DFloat DFloat::Log(DFloat v, DFloat b)
 {
@@ -323,10 +308,7 @@ DFloat DFloat::Pow(DFloat b, DFloat e)
     return scale * ex;
 }
 
-DFloat DFloat::Exp(DFloat v)
-{
-    return Pow(E, v);
-}
+DFloat DFloat::Exp(DFloat v) { return Pow(E, v); }
 
 // --- cosine and sine ---------------------------------------------------------
 
@@ -363,35 +345,17 @@ DFloat DFloat::CosRaw(int64_t raw)
     return FromRaw((c0 * (span - f) + c1 * f + (span >> 1)) >> fractionBits);
 }
 
-DFloat DFloat::CosDeg(DFloat degrees)
-{
-    return CosRaw(degrees._rawValue);
-}
+DFloat DFloat::CosDeg(DFloat degrees) { return CosRaw(degrees._rawValue); }
 
-DFloat DFloat::SinDeg(DFloat degrees)
-{
-    return CosRaw((degrees - DFloat(90))._rawValue);
-}
+DFloat DFloat::SinDeg(DFloat degrees) { return CosRaw((degrees - DFloat(90))._rawValue); }
 
-DFloat DFloat::TanDeg(DFloat degrees)
-{
-    return SinDeg(degrees) / CosDeg(degrees);
-}
+DFloat DFloat::TanDeg(DFloat degrees) { return SinDeg(degrees) / CosDeg(degrees); }
 
-DFloat DFloat::Cos(DFloat radians)
-{
-    return CosDeg(radians * Rad2Deg);
-}
+DFloat DFloat::Cos(DFloat radians) { return CosDeg(radians * Rad2Deg); }
 
-DFloat DFloat::Sin(DFloat radians)
-{
-    return SinDeg(radians * Rad2Deg);
-}
+DFloat DFloat::Sin(DFloat radians) { return SinDeg(radians * Rad2Deg); }
 
-DFloat DFloat::Tan(DFloat radians)
-{
-    return TanDeg(radians * Rad2Deg);
-}
+DFloat DFloat::Tan(DFloat radians) { return TanDeg(radians * Rad2Deg); }
 
 // --- arctangent ----------------------------------------------------------------
 
@@ -440,42 +404,18 @@ DFloat DFloat::Atan2Deg(DFloat y, DFloat x)
     return FromRaw(angle);
 }
 
-DFloat DFloat::AtanDeg(DFloat v)
-{
-    return Atan2Deg(v, One);
-}
+DFloat DFloat::AtanDeg(DFloat v) { return Atan2Deg(v, One); }
 
-DFloat DFloat::AsinDeg(DFloat v)
-{
-    return Atan2Deg(v, Sqrt((One - v) * (One + v)));
-}
+DFloat DFloat::AsinDeg(DFloat v) { return Atan2Deg(v, Sqrt((One - v) * (One + v))); }
 
-DFloat DFloat::AcosDeg(DFloat v)
-{
-    return Atan2Deg(Sqrt((One - v) * (One + v)), v);
-}
+DFloat DFloat::AcosDeg(DFloat v) { return Atan2Deg(Sqrt((One - v) * (One + v)), v); }
 
-DFloat DFloat::Atan2(DFloat y, DFloat x)
-{
-    return Atan2Deg(y, x) * Deg2Rad;
-}
+DFloat DFloat::Atan2(DFloat y, DFloat x) { return Atan2Deg(y, x) * Deg2Rad; }
 
-DFloat DFloat::Atan(DFloat v)
-{
-    return AtanDeg(v) * Deg2Rad;
-}
+DFloat DFloat::Atan(DFloat v) { return AtanDeg(v) * Deg2Rad; }
 
-DFloat DFloat::Asin(DFloat v)
-{
-    return AsinDeg(v) * Deg2Rad;
-}
+DFloat DFloat::Asin(DFloat v) { return AsinDeg(v) * Deg2Rad; }
 
-DFloat DFloat::Acos(DFloat v)
-{
-    return AcosDeg(v) * Deg2Rad;
-}
+DFloat DFloat::Acos(DFloat v) { return AcosDeg(v) * Deg2Rad; }
 
-DFloat DFloat::TrigonometricToDFloat(int64_t value)
-{
-    return FromRaw(WrapAdd(value, 32768) >> SHIFT);
-}
+DFloat DFloat::TrigonometricToDFloat(int64_t value) { return FromRaw(WrapAdd(value, 32768) >> SHIFT); }

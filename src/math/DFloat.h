@@ -72,8 +72,8 @@ public:
     constexpr DFloat(int64_t n) : _rawValue(ShiftLeft(n, SHIFT)) {}
     // Other integer types convert like a 64-bit integer.
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, int32_t> && !std::same_as<T, int64_t>)
-    constexpr DFloat(T n) : DFloat(static_cast<int64_t>(n))
+    requires(!std::same_as<T, bool> && !std::same_as<T, int32_t> && !std::same_as<T, int64_t>) constexpr DFloat(T n)
+        : DFloat(static_cast<int64_t>(n))
     {
     }
     // raw = (f * 65536 in single precision) truncated toward zero.
@@ -131,7 +131,8 @@ public:
     // Low 32 bits of raw XOR its high 32 bits.
     constexpr int32_t GetHashCode() const
     {
-        return static_cast<int32_t>(static_cast<uint32_t>(_rawValue) ^ static_cast<uint32_t>(static_cast<uint64_t>(_rawValue) >> 32));
+        return static_cast<int32_t>(static_cast<uint32_t>(_rawValue) ^
+                                    static_cast<uint32_t>(static_cast<uint64_t>(_rawValue) >> 32));
     }
     constexpr int CompareTo(DFloat other) const
     {
@@ -206,10 +207,7 @@ private:
     {
         return static_cast<int64_t>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b));
     }
-    static constexpr int64_t ShiftLeft(int64_t a, int n)
-    {
-        return static_cast<int64_t>(static_cast<uint64_t>(a) << n);
-    }
+    static constexpr int64_t ShiftLeft(int64_t a, int n) { return static_cast<int64_t>(static_cast<uint64_t>(a) << n); }
     // Low 64 bits of the full product.
     static constexpr int64_t WrapMul(int64_t a, int64_t b)
     {

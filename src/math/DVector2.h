@@ -11,18 +11,31 @@ struct FMatrix;
 // A floating-point vector of the presentation side with public float fields
 // x and y and no z (the engine's two-float vector).
 template <class V>
-concept TwoFloatVector = requires(V v) {
-    { v.x } -> std::convertible_to<float>;
-    { v.y } -> std::convertible_to<float>;
-} && !requires(V v) { v.z; };
+concept TwoFloatVector = requires(V v)
+{
+    {
+        v.x
+        } -> std::convertible_to<float>;
+    {
+        v.y
+        } -> std::convertible_to<float>;
+}
+&&!requires(V v) { v.z; };
 
 // A floating-point vector with public float fields x, y and z (the engine's
 // three-float vector).
 template <class V>
-concept ThreeFloatVector = requires(V v) {
-    { v.x } -> std::convertible_to<float>;
-    { v.y } -> std::convertible_to<float>;
-    { v.z } -> std::convertible_to<float>;
+concept ThreeFloatVector = requires(V v)
+{
+    {
+        v.x
+        } -> std::convertible_to<float>;
+    {
+        v.y
+        } -> std::convertible_to<float>;
+    {
+        v.z
+        } -> std::convertible_to<float>;
 };
 
 // The two-dimensional vector of the deterministic simulation: a pair of

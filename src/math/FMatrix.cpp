@@ -7,7 +7,7 @@
 namespace {
 
 // Element (row r, column c), both from 0.
-constexpr DFloat FMatrix::* kElements[4][4] = {
+constexpr DFloat FMatrix::*kElements[4][4] = {
     {&FMatrix::M11, &FMatrix::M12, &FMatrix::M13, &FMatrix::M14},
     {&FMatrix::M21, &FMatrix::M22, &FMatrix::M23, &FMatrix::M24},
     {&FMatrix::M31, &FMatrix::M32, &FMatrix::M33, &FMatrix::M34},
@@ -124,10 +124,7 @@ void FMatrix::Multiply(const FMatrix& m, DFloat s, FMatrix& result)
     result = Elementwise(m, [s](DFloat a, auto) { return a * s; });
 }
 
-void FMatrix::Divide(const FMatrix& m, const FMatrix& n, FMatrix& result)
-{
-    result = Multiply(m, Invert(n));
-}
+void FMatrix::Divide(const FMatrix& m, const FMatrix& n, FMatrix& result) { result = Multiply(m, Invert(n)); }
 
 void FMatrix::Divide(const FMatrix& m, DFloat s, FMatrix& result)
 {
@@ -204,8 +201,8 @@ void FMatrix::Invert(const FMatrix& m, FMatrix& result)
     const DFloat c44 = m.M11 * d2233 - m.M12 * d2133 + m.M13 * d2132;
 
     // The inverse is the transposed cofactor matrix over the determinant.
-    result = FMatrix(c11 * k, c21 * k, c31 * k, c41 * k, c12 * k, c22 * k, c32 * k, c42 * k, c13 * k, c23 * k,
-                     c33 * k, c43 * k, c14 * k, c24 * k, c34 * k, c44 * k);
+    result = FMatrix(c11 * k, c21 * k, c31 * k, c41 * k, c12 * k, c22 * k, c32 * k, c42 * k, c13 * k, c23 * k, c33 * k,
+                     c43 * k, c14 * k, c24 * k, c34 * k, c44 * k);
 }
 
 void FMatrix::CreateTranslation(DFloat x, DFloat y, DFloat z, FMatrix& result)
@@ -221,10 +218,7 @@ void FMatrix::CreateTranslation(const FVector3& position, FMatrix& result)
     CreateTranslation(position.x, position.y, position.z, result);
 }
 
-void FMatrix::CreateScale(DFloat scale, FMatrix& result)
-{
-    CreateScale(scale, scale, scale, result);
-}
+void FMatrix::CreateScale(DFloat scale, FMatrix& result) { CreateScale(scale, scale, scale, result); }
 
 void FMatrix::CreateScale(DFloat xScale, DFloat yScale, DFloat zScale, FMatrix& result)
 {
@@ -239,20 +233,11 @@ void FMatrix::CreateScale(const FVector3& scales, FMatrix& result)
     CreateScale(scales.x, scales.y, scales.z, result);
 }
 
-void FMatrix::CreateRotationX(DFloat radians, FMatrix& result)
-{
-    result = PlaneRotation(radians, 1, 2);
-}
+void FMatrix::CreateRotationX(DFloat radians, FMatrix& result) { result = PlaneRotation(radians, 1, 2); }
 
-void FMatrix::CreateRotationY(DFloat radians, FMatrix& result)
-{
-    result = PlaneRotation(radians, 0, 2);
-}
+void FMatrix::CreateRotationY(DFloat radians, FMatrix& result) { result = PlaneRotation(radians, 0, 2); }
 
-void FMatrix::CreateRotationZ(DFloat radians, FMatrix& result)
-{
-    result = PlaneRotation(radians, 0, 1);
-}
+void FMatrix::CreateRotationZ(DFloat radians, FMatrix& result) { result = PlaneRotation(radians, 0, 1); }
 
 void FMatrix::CreateWorld(const FVector3& position, const FVector3& forward, const FVector3& up, FMatrix& result)
 {
@@ -269,8 +254,8 @@ void FMatrix::CreateWorld(const FVector3& position, const FVector3& forward, con
     result = out;
 }
 
-void FMatrix::CreateLookAt(const FVector3& cameraPosition, const FVector3& cameraTarget,
-                           const FVector3& cameraUpVector, FMatrix& result)
+void FMatrix::CreateLookAt(const FVector3& cameraPosition, const FVector3& cameraTarget, const FVector3& cameraUpVector,
+                           FMatrix& result)
 {
     const FVector3 z = FVector3::Normalize(cameraPosition - cameraTarget);
     const FVector3 x = FVector3::Normalize(FVector3::Cross(cameraUpVector, z));
@@ -384,10 +369,7 @@ FMatrix FMatrix::Lerp(const FMatrix&, const FMatrix&, DFloat)
     throw NotImplementedError("FMatrix.Lerp is not implemented.");
 }
 
-int32_t FMatrix::GetHashCode() const
-{
-    throw NotImplementedError("FMatrix.GetHashCode is not implemented.");
-}
+int32_t FMatrix::GetHashCode() const { throw NotImplementedError("FMatrix.GetHashCode is not implemented."); }
 
 std::string FMatrix::ToString() const
 {
@@ -454,8 +436,7 @@ FMatrix FMatrix::CreateOrthographicOffCenter(DFloat left, DFloat right, DFloat b
 FMatrix FMatrix::CreatePerspectiveFieldOfView(DFloat fieldOfView, DFloat aspectRatio, DFloat nearPlaneDistance,
                                               DFloat farPlaneDistance)
 {
-    QUORVEL_RETURNING_FORM(CreatePerspectiveFieldOfView, fieldOfView, aspectRatio, nearPlaneDistance,
-                           farPlaneDistance);
+    QUORVEL_RETURNING_FORM(CreatePerspectiveFieldOfView, fieldOfView, aspectRatio, nearPlaneDistance, farPlaneDistance);
 }
 
 #undef QUORVEL_RETURNING_FORM

@@ -19,8 +19,22 @@ struct FMatrix {
     constexpr FMatrix() = default;
     constexpr FMatrix(DFloat m11, DFloat m12, DFloat m13, DFloat m14, DFloat m21, DFloat m22, DFloat m23, DFloat m24,
                       DFloat m31, DFloat m32, DFloat m33, DFloat m34, DFloat m41, DFloat m42, DFloat m43, DFloat m44)
-        : M11(m11), M12(m12), M13(m13), M14(m14), M21(m21), M22(m22), M23(m23), M24(m24), M31(m31), M32(m32),
-          M33(m33), M34(m34), M41(m41), M42(m42), M43(m43), M44(m44)
+        : M11(m11),
+          M12(m12),
+          M13(m13),
+          M14(m14),
+          M21(m21),
+          M22(m22),
+          M23(m23),
+          M24(m24),
+          M31(m31),
+          M32(m32),
+          M33(m33),
+          M34(m34),
+          M41(m41),
+          M42(m42),
+          M43(m43),
+          M44(m44)
     {
     }
 
@@ -95,8 +109,8 @@ struct FMatrix {
                                 FMatrix& result);
     static FMatrix CreateOrthographic(DFloat width, DFloat height, DFloat zNearPlane, DFloat zFarPlane);
     static void CreateOrthographic(DFloat width, DFloat height, DFloat zNearPlane, DFloat zFarPlane, FMatrix& result);
-    static FMatrix CreateOrthographicOffCenter(DFloat left, DFloat right, DFloat bottom, DFloat top,
-                                               DFloat zNearPlane, DFloat zFarPlane);
+    static FMatrix CreateOrthographicOffCenter(DFloat left, DFloat right, DFloat bottom, DFloat top, DFloat zNearPlane,
+                                               DFloat zFarPlane);
     static void CreateOrthographicOffCenter(DFloat left, DFloat right, DFloat bottom, DFloat top, DFloat zNearPlane,
                                             DFloat zFarPlane, FMatrix& result);
     // Checks its arguments (std::out_of_range) before building.

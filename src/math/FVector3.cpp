@@ -27,20 +27,14 @@ void FVector3::Subtract(const FVector3& a, const FVector3& b, FVector3& result)
     result = {a.x - b.x, a.y - b.y, a.z - b.z};
 }
 
-void FVector3::Negate(const FVector3& a, FVector3& result)
-{
-    result = {-a.x, -a.y, -a.z};
-}
+void FVector3::Negate(const FVector3& a, FVector3& result) { result = {-a.x, -a.y, -a.z}; }
 
 void FVector3::Multiply(const FVector3& a, const FVector3& b, FVector3& result)
 {
     result = {a.x * b.x, a.y * b.y, a.z * b.z};
 }
 
-void FVector3::Multiply(const FVector3& a, DFloat s, FVector3& result)
-{
-    result = {a.x * s, a.y * s, a.z * s};
-}
+void FVector3::Multiply(const FVector3& a, DFloat s, FVector3& result) { result = {a.x * s, a.y * s, a.z * s}; }
 
 void FVector3::Divide(const FVector3& a, const FVector3& b, FVector3& result)
 {
@@ -53,10 +47,7 @@ void FVector3::Divide(const FVector3& a, DFloat s, FVector3& result)
     result = {a.x * k, a.y * k, a.z * k};
 }
 
-void FVector3::Dot(const FVector3& a, const FVector3& b, DFloat& result)
-{
-    result = a.x * b.x + a.y * b.y + a.z * b.z;
-}
+void FVector3::Dot(const FVector3& a, const FVector3& b, DFloat& result) { result = a.x * b.x + a.y * b.y + a.z * b.z; }
 
 void FVector3::Cross(const FVector3& a, const FVector3& b, FVector3& result)
 {
@@ -192,7 +183,10 @@ FVector3 FVector3::Cross(FVector3 a, FVector3 b) { QUORVEL_RETURNING_FORM(FVecto
 DFloat FVector3::DistanceSquared(FVector3 a, FVector3 b) { QUORVEL_RETURNING_FORM(DFloat, DistanceSquared, a, b); }
 DFloat FVector3::Distance(FVector3 a, FVector3 b) { QUORVEL_RETURNING_FORM(DFloat, Distance, a, b); }
 FVector3 FVector3::Normalize(FVector3 v) { QUORVEL_RETURNING_FORM(FVector3, Normalize, v); }
-FVector3 FVector3::Reflect(FVector3 vector, FVector3 normal) { QUORVEL_RETURNING_FORM(FVector3, Reflect, vector, normal); }
+FVector3 FVector3::Reflect(FVector3 vector, FVector3 normal)
+{
+    QUORVEL_RETURNING_FORM(FVector3, Reflect, vector, normal);
+}
 FVector3 FVector3::Lerp(FVector3 value1, FVector3 value2, DFloat amount)
 {
     QUORVEL_RETURNING_FORM(FVector3, Lerp, value1, value2, amount);
@@ -230,25 +224,13 @@ FVector3 FVector3::TransformNormal(FVector3 normal, const FMatrix& matrix)
 
 #undef QUORVEL_RETURNING_FORM
 
-DFloat FVector3::LengthSquared() const
-{
-    return DistanceSquared(*this, Zero());
-}
+DFloat FVector3::LengthSquared() const { return DistanceSquared(*this, Zero()); }
 
-DFloat FVector3::Length() const
-{
-    return Distance(*this, Zero());
-}
+DFloat FVector3::Length() const { return Distance(*this, Zero()); }
 
-void FVector3::Normalize()
-{
-    Normalize(*this, *this);
-}
+void FVector3::Normalize() { Normalize(*this, *this); }
 
-int32_t FVector3::GetHashCode() const
-{
-    return static_cast<int32_t>(x + y + z);
-}
+int32_t FVector3::GetHashCode() const { return static_cast<int32_t>(x + y + z); }
 
 std::string FVector3::ToString() const
 {

@@ -9,10 +9,7 @@ const DFloat Five(5);
 
 } // namespace
 
-DFloat MathHelper::Lerp(DFloat value1, DFloat value2, DFloat amount)
-{
-    return value1 + (value2 - value1) * amount;
-}
+DFloat MathHelper::Lerp(DFloat value1, DFloat value2, DFloat amount) { return value1 + (value2 - value1) * amount; }
 
 DFloat MathHelper::Barycentric(DFloat value1, DFloat value2, DFloat value3, DFloat amount1, DFloat amount2)
 {
@@ -24,8 +21,7 @@ DFloat MathHelper::CatmullRom(DFloat value1, DFloat value2, DFloat value3, DFloa
     const DFloat sq = amount * amount;
     const DFloat cu = sq * amount;
     return DFloat::Half *
-           (Two * value2 + (value3 - value1) * amount +
-            (Two * value1 - Five * value2 + Four * value3 - value4) * sq +
+           (Two * value2 + (value3 - value1) * amount + (Two * value1 - Five * value2 + Four * value3 - value4) * sq +
             (Three * value2 - value1 - Three * value3 + value4) * cu);
 }
 
@@ -55,15 +51,9 @@ DFloat MathHelper::Clamp(DFloat value, DFloat min, DFloat max)
     return value;
 }
 
-DFloat MathHelper::ToDegrees(DFloat radians)
-{
-    return radians * DFloat(57.29577951308232);
-}
+DFloat MathHelper::ToDegrees(DFloat radians) { return radians * DFloat(57.29577951308232); }
 
-DFloat MathHelper::ToRadians(DFloat degrees)
-{
-    return degrees * DFloat(0.017453292519943295);
-}
+DFloat MathHelper::ToRadians(DFloat degrees) { return degrees * DFloat(0.017453292519943295); }
 
 DFloat MathHelper::WrapAngle(DFloat angle)
 {

@@ -8,10 +8,7 @@
 
 namespace Network {
 
-Connecter::Connecter(IConnecterSink& networkThread, int timeout)
-    : _networkThread(networkThread), _timeout(timeout)
-{
-}
+Connecter::Connecter(IConnecterSink& networkThread, int timeout) : _networkThread(networkThread), _timeout(timeout) {}
 
 void Connecter::SetUrl(const std::string& url)
 {
@@ -56,10 +53,7 @@ MessagePtr Connecter::LastRequest() const
     return _request;
 }
 
-void Connecter::OnProcessFailed(const SendReqData& request)
-{
-    _networkThread.PutFailedData(request);
-}
+void Connecter::OnProcessFailed(const SendReqData& request) { _networkThread.PutFailedData(request); }
 
 void Connecter::ProcessProtocol(const SendReqData& request)
 {
@@ -119,4 +113,4 @@ void Connecter::LogFailure(const char* where, const std::exception& error) const
     Engine::Debug::LogWarning(std::string("network ") + where + " failed: " + error.what());
 }
 
-}  // namespace Network
+} // namespace Network

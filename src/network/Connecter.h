@@ -60,8 +60,7 @@ protected:
     // One message: its header and, when the result is 0 (or always), its
     // body. A header whose length is below 16 or above the limit is a read
     // failure.
-    static NetworkRspData ReadProtocolData(IReadStream& stream, int timeoutMs,
-                                           BodyRead bodyRead = BodyRead::OnSuccess);
+    static NetworkRspData ReadProtocolData(IReadStream& stream, int timeoutMs, BodyRead bodyRead = BodyRead::OnSuccess);
 
     NetworkUrl Url() const;
     MessagePtr LastRequest() const;
@@ -77,4 +76,4 @@ protected:
     std::int64_t _connectCostTime = 0;
 };
 
-}  // namespace Network
+} // namespace Network

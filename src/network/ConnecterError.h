@@ -12,4 +12,4 @@ public:
     explicit ConnecterError(const std::string& what) : std::runtime_error(what) {}
 };
 
-}  // namespace Network
+} // namespace Network

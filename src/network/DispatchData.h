@@ -10,9 +10,9 @@ namespace Network {
 struct DispatchData {
     std::uint32_t responseCommand = 0;
     std::uint16_t result = 0;
-    MessagePtr response;  // none when result is not 0
+    MessagePtr response; // none when result is not 0
     MessagePtr request;
-    bool needResponse = false;  // paired with a request that waited for it
+    bool needResponse = false; // paired with a request that waited for it
 };
 
-}  // namespace Network
+} // namespace Network

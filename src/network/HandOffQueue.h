@@ -82,4 +82,4 @@ private:
     std::deque<T> items_;
 };
 
-}  // namespace Network
+} // namespace Network

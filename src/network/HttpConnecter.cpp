@@ -10,10 +10,7 @@
 namespace Network {
 namespace {
 
-std::vector<std::uint8_t> Bytes(const std::string& text)
-{
-    return std::vector<std::uint8_t>(text.begin(), text.end());
-}
+std::vector<std::uint8_t> Bytes(const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); }
 
 // "--" and the local date and time in 100-nanosecond units since the start
 // of the year 1, in upper-case hexadecimal.
@@ -44,7 +41,7 @@ int AbortWhenStopping(void* sink, curl_off_t, curl_off_t, curl_off_t, curl_off_t
     return static_cast<IConnecterSink*>(sink)->IsStopping() ? 1 : 0;
 }
 
-}  // namespace
+} // namespace
 
 void CurlLibrary::Initialize()
 {
@@ -52,24 +49,18 @@ void CurlLibrary::Initialize()
         throw ConnecterError("HTTP library failed to start!");
 }
 
-void CurlLibrary::Deinitialize()
-{
-    curl_global_cleanup();
-}
+void CurlLibrary::Deinitialize() { curl_global_cleanup(); }
 
 HttpConnecter::HttpConnecter(IConnecterSink& networkThread, int timeout)
     : Connecter(networkThread, timeout), _boundary(MakeBoundary())
 {
-    _bodyHeader = Bytes("--" + _boundary + "\r\n" +
-                        "Content-Disposition: form-data; name=\"data\"; filename=\"data.dat\"\r\n" +
-                        "Content-Type: application/octet-stream\r\n\r\n");
+    _bodyHeader =
+        Bytes("--" + _boundary + "\r\n" + "Content-Disposition: form-data; name=\"data\"; filename=\"data.dat\"\r\n" +
+              "Content-Type: application/octet-stream\r\n\r\n");
     _bodyTail = Bytes("\r\n--" + _boundary + "--\r\n");
 }
 
-HttpConnecter::~HttpConnecter()
-{
-    Close();
-}
+HttpConnecter::~HttpConnecter() { Close(); }
 
 void HttpConnecter::OnProcessEnter(const SendReqData& request)
 {
@@ -94,8 +85,9 @@ void HttpConnecter::Connect()
     _httpRequest = curl_easy_init();
     if (_httpRequest == nullptr)
         throw ConnecterError("HTTP request failed to start!");
-    _httpHeaders = curl_slist_append(_httpHeaders, ("Content-Type: multipart/form-data; boundary=" + _boundary).c_str());
-    _httpHeaders = curl_slist_append(_httpHeaders, "Expect:");  // send the body at once
+    _httpHeaders =
+        curl_slist_append(_httpHeaders, ("Content-Type: multipart/form-data; boundary=" + _boundary).c_str());
+    _httpHeaders = curl_slist_append(_httpHeaders, "Expect:"); // send the body at once
     curl_easy_setopt(_httpRequest, CURLOPT_URL, url.text.c_str());
     curl_easy_setopt(_httpRequest, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(_httpRequest, CURLOPT_POST, 1L);
@@ -143,4 +135,4 @@ void HttpConnecter::Close()
     _response.clear();
 }
 
-}  // namespace Network
+} // namespace Network

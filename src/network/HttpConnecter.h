@@ -47,4 +47,4 @@ private:
     std::int32_t _contentLength = 0;
 };
 
-}  // namespace Network
+} // namespace Network

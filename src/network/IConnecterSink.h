@@ -21,4 +21,4 @@ public:
     virtual bool IsStopping() const = 0;
 };
 
-}  // namespace Network
+} // namespace Network

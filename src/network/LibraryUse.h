@@ -14,7 +14,7 @@ public:
     {
         std::lock_guard lock(Mutex());
         if (Count() == 0)
-            Library::Initialize();  // may throw: nothing counted then
+            Library::Initialize(); // may throw: nothing counted then
         ++Count();
     }
     ~LibraryUse()
@@ -40,4 +40,4 @@ private:
     }
 };
 
-}  // namespace Network
+} // namespace Network

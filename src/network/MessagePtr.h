@@ -19,4 +19,4 @@ const T* MessageAs(const MessagePtr& message)
     return dynamic_cast<const T*>(message.get());
 }
 
-}  // namespace Network
+} // namespace Network

@@ -19,5 +19,5 @@ public:
     std::string ServerIp;
     std::string ServerTcpPort;
     std::string ServerUdpPort;
-    int NetTimeOut = 0;  // milliseconds
+    int NetTimeOut = 0; // milliseconds
 };

@@ -10,4 +10,4 @@ std::int64_t SteadyNetworkClock::NowMilliseconds() const
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-}  // namespace Network
+} // namespace Network

@@ -17,4 +17,4 @@ public:
     std::int64_t NowMilliseconds() const override;
 };
 
-}  // namespace Network
+} // namespace Network

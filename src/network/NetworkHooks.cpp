@@ -25,7 +25,7 @@ bool LogErrorTipText(const std::string& text, bool /*msgAsTag*/)
 
 std::string TextIdItself(const std::string& id) { return id; }
 
-}  // namespace
+} // namespace
 
 std::function<void()> NetworkHooks::WaitingAdd = LogWaitingAdd;
 std::function<void()> NetworkHooks::WaitingRemove = LogWaitingRemove;
@@ -44,4 +44,4 @@ void NetworkHooks::ResetToDefaults()
     LocalizedText = TextIdItself;
 }
 
-}  // namespace Network
+} // namespace Network

@@ -27,4 +27,4 @@ struct NetworkHooks {
     static void ResetToDefaults();
 };
 
-}  // namespace Network
+} // namespace Network

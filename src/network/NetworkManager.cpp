@@ -24,12 +24,9 @@ namespace {
 
 constexpr const char* kCommunicationFailure = "CommunicationFailure";
 
-}  // namespace
+} // namespace
 
-void NetworkManager::Initialize()
-{
-    Initialize(Options{});
-}
+void NetworkManager::Initialize() { Initialize(Options{}); }
 
 void NetworkManager::Initialize(const Options& options)
 {
@@ -71,15 +68,14 @@ void NetworkManager::PutRequestData(const NetworkReqData& reqData)
 
 NetworkManager::HandlerToken NetworkManager::RegisterHandler(std::uint32_t command, ProtocolCallback callback)
 {
-    return _callback[command].Add(
-        [command, callback = std::move(callback)](std::uint16_t result, const MessagePtr& response,
-                                                   const MessagePtr& request) {
-            try {
-                callback(result, response, request);
-            } catch (const std::exception& error) {
-                Engine::Debug::LogException(error, "handler of command " + std::to_string(command));
-            }
-        });
+    return _callback[command].Add([command, callback = std::move(callback)](
+                                      std::uint16_t result, const MessagePtr& response, const MessagePtr& request) {
+        try {
+            callback(result, response, request);
+        } catch (const std::exception& error) {
+            Engine::Debug::LogException(error, "handler of command " + std::to_string(command));
+        }
+    });
 }
 
 bool NetworkManager::UnregisterHandler(std::uint32_t command, HandlerToken token)
@@ -181,15 +177,9 @@ const google::protobuf::Message* NetworkManager::GetResponseType(std::uint32_t c
     return CommandTable::Instance().GetResponseType(command);
 }
 
-std::uint32_t NetworkManager::NewSequence()
-{
-    return ++_sequence;
-}
+std::uint32_t NetworkManager::NewSequence() { return ++_sequence; }
 
-std::uint32_t NetworkManager::CurrentSequence()
-{
-    return _sequence;
-}
+std::uint32_t NetworkManager::CurrentSequence() { return _sequence; }
 
 bool NetworkManager::SpecialErrorCode(std::uint16_t result)
 {
@@ -218,9 +208,6 @@ void NetworkManager::ThreadAbort()
     _networkThread.reset();
 }
 
-NetworkThread* NetworkManager::GetNetworkThread()
-{
-    return _networkThread.get();
-}
+NetworkThread* NetworkManager::GetNetworkThread() { return _networkThread.get(); }
 
-}  // namespace Network
+} // namespace Network

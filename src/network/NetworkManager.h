@@ -108,4 +108,4 @@ private:
     static std::vector<std::uint32_t> noSendFailedTipList;
 };
 
-}  // namespace Network
+} // namespace Network

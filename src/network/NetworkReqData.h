@@ -16,4 +16,4 @@ struct NetworkReqData {
     bool needResponse = false;
 };
 
-}  // namespace Network
+} // namespace Network

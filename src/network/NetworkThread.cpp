@@ -17,10 +17,7 @@ NetworkThread::NetworkThread(const CommandTable& commands, std::shared_ptr<const
 {
 }
 
-NetworkThread::~NetworkThread()
-{
-    ThreadAbort();
-}
+NetworkThread::~NetworkThread() { ThreadAbort(); }
 
 std::unique_ptr<Connecter> NetworkThread::MakeConnecter(ProtocolDataType type, IConnecterSink& sink)
 {
@@ -56,15 +53,9 @@ Connecter* NetworkThread::GetConnecter(ProtocolDataType type) const
     return _connecters[index].get();
 }
 
-void NetworkThread::PutRequestData(NetworkReqData reqData)
-{
-    _networkReqDatas.Put(std::move(reqData));
-}
+void NetworkThread::PutRequestData(NetworkReqData reqData) { _networkReqDatas.Put(std::move(reqData)); }
 
-void NetworkThread::PutResponseData(NetworkRspData rspData)
-{
-    _networkRspDatas.Put(std::move(rspData));
-}
+void NetworkThread::PutResponseData(NetworkRspData rspData) { _networkRspDatas.Put(std::move(rspData)); }
 
 void NetworkThread::PutConfirmTimeoutData(const SendReqData& reqData)
 {
@@ -89,15 +80,9 @@ void NetworkThread::PutFailedData(SendReqData reqData)
     _sendReqDatas.Put(std::move(reqData));
 }
 
-void NetworkThread::PutConnecterError(ProtocolDataType protocolType)
-{
-    _connectersError.Put(protocolType);
-}
+void NetworkThread::PutConnecterError(ProtocolDataType protocolType) { _connectersError.Put(protocolType); }
 
-std::optional<DispatchData> NetworkThread::TakeDispatchData()
-{
-    return _dispatchDatas.TryTake();
-}
+std::optional<DispatchData> NetworkThread::TakeDispatchData() { return _dispatchDatas.TryTake(); }
 
 void NetworkThread::CheckSendTimeout()
 {
@@ -113,10 +98,7 @@ void NetworkThread::CheckSendTimeout()
     }
 }
 
-std::deque<SendReqData> NetworkThread::TakeSendFailedData()
-{
-    return _sendFailedDatas.TakeAll();
-}
+std::deque<SendReqData> NetworkThread::TakeSendFailedData() { return _sendFailedDatas.TakeAll(); }
 
 ProtocolDataType NetworkThread::TakeConnecterError()
 {
@@ -176,7 +158,7 @@ void NetworkThread::Serialize(const NetworkReqData& reqData)
         return;
     std::uint32_t command = _commands.GetRequestCommand(*reqData.Request);
     if (command == 0)
-        return;  // a class without a command never reaches the wire
+        return; // a class without a command never reaches the wire
     std::optional<std::vector<std::uint8_t>> bytes = MessageCodec::Encode(command, reqData.sequence, *reqData.Request);
     if (!bytes)
         return;
@@ -216,7 +198,7 @@ void NetworkThread::Deserialize(NetworkRspData rspData)
 {
     const google::protobuf::Message* prototype = _commands.GetResponseType(rspData.responseCommand);
     if (prototype == nullptr)
-        return;  // no class: dropped, a request waiting for it times out later
+        return; // no class: dropped, a request waiting for it times out later
     DispatchData dispatch;
     dispatch.responseCommand = rspData.responseCommand;
     dispatch.result = rspData.result;
@@ -253,7 +235,7 @@ void NetworkThread::TickLoop()
             }
         } catch (const std::exception& error) {
             Engine::Debug::LogWarning(std::string("network poll failed: ") + error.what());
-            continue;  // the next pass starts at once
+            continue; // the next pass starts at once
         } catch (...) {
             continue;
         }
@@ -261,4 +243,4 @@ void NetworkThread::TickLoop()
     }
 }
 
-}  // namespace Network
+} // namespace Network

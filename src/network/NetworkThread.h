@@ -99,7 +99,7 @@ private:
     HandOffQueue<SendReqData> _sendFailedDatas;
     HandOffQueue<ProtocolDataType> _connectersError;
     mutable std::mutex _confirmLock;
-    std::deque<SendReqData> _confirmSendTimeoutDatas;  // guarded by _confirmLock
+    std::deque<SendReqData> _confirmSendTimeoutDatas; // guarded by _confirmLock
 
     std::atomic<bool> _stopping{false};
     std::thread _serializeThread;
@@ -108,4 +108,4 @@ private:
     std::thread _tickThread;
 };
 
-}  // namespace Network
+} // namespace Network

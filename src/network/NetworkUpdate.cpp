@@ -13,20 +13,11 @@ NetworkUpdate* NetworkUpdate::CreateInstance()
     return object->AddComponent<NetworkUpdate>();
 }
 
-void NetworkUpdate::Awake()
-{
-    quitToken_ = Engine::Application::Quitting().Add(&NetworkUpdate::OnApplicationQuit);
-}
+void NetworkUpdate::Awake() { quitToken_ = Engine::Application::Quitting().Add(&NetworkUpdate::OnApplicationQuit); }
 
-void NetworkUpdate::Update()
-{
-    NetworkManager::OnUpdate();
-}
+void NetworkUpdate::Update() { NetworkManager::OnUpdate(); }
 
-void NetworkUpdate::OnDestroy()
-{
-    Engine::Application::Quitting().Remove(quitToken_);
-}
+void NetworkUpdate::OnDestroy() { Engine::Application::Quitting().Remove(quitToken_); }
 
 void NetworkUpdate::OnApplicationQuit()
 {
@@ -34,4 +25,4 @@ void NetworkUpdate::OnApplicationQuit()
     NetworkManager::ThreadAbort();
 }
 
-}  // namespace Network
+} // namespace Network

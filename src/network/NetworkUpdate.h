@@ -26,4 +26,4 @@ private:
     Engine::CallbackList<>::Token quitToken_ = 0;
 };
 
-}  // namespace Network
+} // namespace Network

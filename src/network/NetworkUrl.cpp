@@ -28,4 +28,4 @@ NetworkUrl NetworkUrl::Parse(const std::string& text)
     return url;
 }
 
-}  // namespace Network
+} // namespace Network

@@ -17,4 +17,4 @@ struct NetworkUrl {
     static NetworkUrl Parse(const std::string& text);
 };
 
-}  // namespace Network
+} // namespace Network

@@ -14,4 +14,4 @@ enum class ProtocolDataType : int {
 
 inline constexpr int kProtocolDataTypeCount = static_cast<int>(ProtocolDataType::Max);
 
-}  // namespace Network
+} // namespace Network

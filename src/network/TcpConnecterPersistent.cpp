@@ -4,10 +4,7 @@
 
 namespace Network {
 
-TcpConnecterPersistent::~TcpConnecterPersistent()
-{
-    Close();
-}
+TcpConnecterPersistent::~TcpConnecterPersistent() { Close(); }
 
 void TcpConnecterPersistent::SetUrl(const std::string& url)
 {
@@ -71,10 +68,7 @@ void TcpConnecterPersistent::Send(const std::vector<std::uint8_t>& bytes)
     socket->SendAll(bytes, GetTimeout());
 }
 
-void TcpConnecterPersistent::PostSend(const SendReqData& request)
-{
-    _networkThread.PutConfirmTimeoutData(request);
-}
+void TcpConnecterPersistent::PostSend(const SendReqData& request) { _networkThread.PutConfirmTimeoutData(request); }
 
 void TcpConnecterPersistent::Close()
 {
@@ -109,4 +103,4 @@ void TcpConnecterPersistent::ReceiveLoop(std::shared_ptr<TcpSocket> socket)
     }
 }
 
-}  // namespace Network
+} // namespace Network

@@ -34,9 +34,9 @@ private:
     // stream ends or the socket is shut down.
     void ReceiveLoop(std::shared_ptr<TcpSocket> socket);
 
-    std::shared_ptr<TcpSocket> _socket;  // guarded by _lock
-    std::thread _receiver;               // guarded by _lock
+    std::shared_ptr<TcpSocket> _socket; // guarded by _lock
+    std::thread _receiver;              // guarded by _lock
     std::atomic<bool> _receiving{false};
 };
 
-}  // namespace Network
+} // namespace Network

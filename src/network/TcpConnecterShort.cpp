@@ -12,10 +12,7 @@ void TcpConnecterShort::Connect()
     _socket->Connect(Url(), GetTimeout());
 }
 
-void TcpConnecterShort::Send(const std::vector<std::uint8_t>& bytes)
-{
-    _socket->SendAll(bytes, GetTimeout());
-}
+void TcpConnecterShort::Send(const std::vector<std::uint8_t>& bytes) { _socket->SendAll(bytes, GetTimeout()); }
 
 void TcpConnecterShort::Receive()
 {
@@ -24,9 +21,6 @@ void TcpConnecterShort::Receive()
     _networkThread.PutResponseData(std::move(rsp));
 }
 
-void TcpConnecterShort::Close()
-{
-    _socket.reset();
-}
+void TcpConnecterShort::Close() { _socket.reset(); }
 
-}  // namespace Network
+} // namespace Network

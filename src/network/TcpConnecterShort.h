@@ -23,4 +23,4 @@ private:
     std::unique_ptr<TcpSocket> _socket;
 };
 
-}  // namespace Network
+} // namespace Network

@@ -35,7 +35,7 @@ sockaddr_in ResolveIpv4(const NetworkUrl& url)
     return address;
 }
 
-}  // namespace
+} // namespace
 
 TcpSocket::TcpSocket(StopCheck stopping) : stopping_(std::move(stopping)) {}
 
@@ -70,9 +70,10 @@ void TcpSocket::SendAll(const std::vector<std::uint8_t>& bytes, int timeoutMs)
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     std::size_t offset = 0;
     while (offset < bytes.size()) {
-        int left = timeoutMs < 1 ? 0
-                                 : static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                       deadline - Clock::now()).count());
+        int left = timeoutMs < 1
+                       ? 0
+                       : static_cast<int>(
+                             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
         if (timeoutMs >= 1 && left <= 0)
             throw ConnecterError("Send timed out!");
         if (!Wait(POLLOUT, left))
@@ -122,10 +123,10 @@ bool TcpSocket::Wait(short events, int timeoutMs) const
         pollfd entry{fd_, events, 0};
         int ready = ::poll(&entry, 1, slice);
         if (ready > 0)
-            return true;  // ready, or an error / hang-up the next call reports
+            return true; // ready, or an error / hang-up the next call reports
         if (ready < 0 && errno != EINTR)
             return true;
     }
 }
 
-}  // namespace Network
+} // namespace Network

@@ -40,4 +40,4 @@ private:
     StopCheck stopping_;
 };
 
-}  // namespace Network
+} // namespace Network

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::size_t kChannelCount = ENET_PROTOCOL_MAXIMUM_CHANNEL_COUNT;
 
-}  // namespace
+} // namespace
 
 void EnetLibrary::Initialize()
 {
@@ -20,15 +20,9 @@ void EnetLibrary::Initialize()
         throw ConnecterError("ENet failed to start!");
 }
 
-void EnetLibrary::Deinitialize()
-{
-    enet_deinitialize();
-}
+void EnetLibrary::Deinitialize() { enet_deinitialize(); }
 
-UdpConnecterEnet::UdpConnecterEnet(IConnecterSink& networkThread, int timeout)
-    : Connecter(networkThread, timeout)
-{
-}
+UdpConnecterEnet::UdpConnecterEnet(IConnecterSink& networkThread, int timeout) : Connecter(networkThread, timeout) {}
 
 UdpConnecterEnet::~UdpConnecterEnet()
 {
@@ -36,16 +30,13 @@ UdpConnecterEnet::~UdpConnecterEnet()
     DestroyHost();
 }
 
-bool UdpConnecterEnet::PeerConnected() const
-{
-    return _peer != nullptr && _peer->state == ENET_PEER_STATE_CONNECTED;
-}
+bool UdpConnecterEnet::PeerConnected() const { return _peer != nullptr && _peer->state == ENET_PEER_STATE_CONNECTED; }
 
 void UdpConnecterEnet::DestroyHost()
 {
     if (_host == nullptr)
         return;
-    enet_host_flush(_host);  // a queued disconnect still reaches the server
+    enet_host_flush(_host); // a queued disconnect still reaches the server
     enet_host_destroy(_host);
     _host = nullptr;
     _peer = nullptr;
@@ -96,10 +87,7 @@ void UdpConnecterEnet::ProcessProtocol(const SendReqData& request)
     }
 }
 
-void UdpConnecterEnet::PostSend(const SendReqData& request)
-{
-    _networkThread.PutConfirmTimeoutData(request);
-}
+void UdpConnecterEnet::PostSend(const SendReqData& request) { _networkThread.PutConfirmTimeoutData(request); }
 
 void UdpConnecterEnet::Connect()
 {
@@ -146,8 +134,8 @@ void UdpConnecterEnet::Connect()
                 if (_event.type == ENET_EVENT_TYPE_RECEIVE)
                     enet_packet_destroy(_event.packet);
                 if (_event.type == ENET_EVENT_TYPE_DISCONNECT)
-                    break;  // refused
-                continue;   // look for the next event at once
+                    break; // refused
+                continue;  // look for the next event at once
             }
             if (serviced < 0)
                 break;
@@ -224,12 +212,9 @@ void UdpConnecterEnet::HandleEvent()
         }
         break;
     }
-    case ENET_EVENT_TYPE_DISCONNECT:
-        _networkThread.PutConnecterError(ProtocolDataType::Udp);
-        break;
-    default:
-        break;
+    case ENET_EVENT_TYPE_DISCONNECT: _networkThread.PutConnecterError(ProtocolDataType::Udp); break;
+    default: break;
     }
 }
 
-}  // namespace Network
+} // namespace Network

@@ -40,15 +40,15 @@ public:
     void Tick() override;
 
 private:
-    bool PeerConnected() const;  // call with _lock held
-    void DestroyHost();          // call with _lock held
-    void HandleEvent();          // call with _lock held
+    bool PeerConnected() const; // call with _lock held
+    void DestroyHost();         // call with _lock held
+    void HandleEvent();         // call with _lock held
 
     LibraryUse<EnetLibrary> _library;
     ENetHost* _host = nullptr;
     ENetPeer* _peer = nullptr;
     ENetEvent _event{};
-    std::uint64_t _urlGeneration = 0;  // counts SetUrl calls
+    std::uint64_t _urlGeneration = 0; // counts SetUrl calls
 };
 
-}  // namespace Network
+} // namespace Network

@@ -25,7 +25,8 @@ enum class DebugViewFlags : int {
 };
 
 template <>
-struct EnableFlagOperators<DebugViewFlags> : std::true_type {};
+struct EnableFlagOperators<DebugViewFlags> : std::true_type {
+};
 
 // Base of the views that draw a collision world for debugging. The world
 // is not owned and must outlive the view.

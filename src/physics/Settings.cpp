@@ -2,10 +2,7 @@
 
 namespace KestrowPhysics {
 
-DFloat Settings::MixFriction(DFloat friction1, DFloat friction2)
-{
-    return DFloat::Sqrt(friction1 * friction2);
-}
+DFloat Settings::MixFriction(DFloat friction1, DFloat friction2) { return DFloat::Sqrt(friction1 * friction2); }
 
 DFloat Settings::MixRestitution(DFloat restitution1, DFloat restitution2)
 {

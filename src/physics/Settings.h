@@ -10,7 +10,7 @@ namespace KestrowPhysics {
 // recompute each from its definition.
 class Settings {
 public:
-    static constexpr DFloat UnitScale = RawDFloat(393216);           // 6
+    static constexpr DFloat UnitScale = RawDFloat(393216); // 6
     static constexpr int FrameRate = 30;
     static inline bool Silent = false;
     static inline bool EnableDiagnostics = true;
@@ -28,11 +28,11 @@ public:
     static inline int MaxPolygonVertices = 8;
     static inline bool ConserveMemory = false;
     static constexpr int MaxManifoldPoints = 2;
-    static constexpr DFloat AABBExtension = RawDFloat(39318);        // UnitScale * 0.1
-    static constexpr DFloat AABBMultiplier = RawDFloat(131072);      // 2
-    static constexpr DFloat LinearSlop = RawDFloat(1962);            // UnitScale * 0.005
-    static constexpr DFloat AngularSlop = RawDFloat(2287);           // TwoPi / 180
-    static constexpr DFloat PolygonRadius = RawDFloat(3924);         // 2 * LinearSlop
+    static constexpr DFloat AABBExtension = RawDFloat(39318);   // UnitScale * 0.1
+    static constexpr DFloat AABBMultiplier = RawDFloat(131072); // 2
+    static constexpr DFloat LinearSlop = RawDFloat(1962);       // UnitScale * 0.005
+    static constexpr DFloat AngularSlop = RawDFloat(2287);      // TwoPi / 180
+    static constexpr DFloat PolygonRadius = RawDFloat(3924);    // 2 * LinearSlop
     static constexpr int MaxTOIContacts = 32;
     static constexpr DFloat VelocityThreshold = RawDFloat(393216);   // UnitScale * 1
     static constexpr DFloat MaxLinearCorrection = RawDFloat(78642);  // UnitScale * 0.2
@@ -44,7 +44,7 @@ public:
     static constexpr DFloat AngularSleepTolerance = RawDFloat(2287); // TwoPi / 180
     static constexpr DFloat MaxTranslation = RawDFloat(786432);      // UnitScale * 2
     static constexpr DFloat MaxTranslationSquared = RawDFloat(9437184);
-    static constexpr DFloat MaxRotation = RawDFloat(102943);         // 0.5 * Pi
+    static constexpr DFloat MaxRotation = RawDFloat(102943); // 0.5 * Pi
     static constexpr DFloat MaxRotationSquared = RawDFloat(161701);
 
     // Debug-drawing colour of shapes (red, green, blue, alpha).

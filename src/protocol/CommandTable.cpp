@@ -25,39 +25,41 @@ using google::protobuf::EnumValueDescriptor;
 using google::protobuf::Message;
 using google::protobuf::MessageFactory;
 
-CommandDirection DirectionOf(const EnumValueDescriptor& value) {
+CommandDirection DirectionOf(const EnumValueDescriptor& value)
+{
     const auto& options = value.options();
     if (!options.HasExtension(PbCommon::client_direction)) {
         return CommandDirection::None;
     }
-    return options.GetExtension(PbCommon::client_direction) == PbCommon::E_Client_Sends
-               ? CommandDirection::Sent
-               : CommandDirection::Received;
+    return options.GetExtension(PbCommon::client_direction) == PbCommon::E_Client_Sends ? CommandDirection::Sent
+                                                                                        : CommandDirection::Received;
 }
 
-const Message* Prototype(const Descriptor* type) {
+const Message* Prototype(const Descriptor* type)
+{
     return type != nullptr ? MessageFactory::generated_factory()->GetPrototype(type) : nullptr;
 }
 
-}  // namespace
+} // namespace
 
-const CommandTable& CommandTable::Instance() {
+const CommandTable& CommandTable::Instance()
+{
     static const std::array<const EnumDescriptor*, 6> commandEnums = {
-        PbLogin::command_descriptor(),   gateproto::command_descriptor(),
-        pvpsvrproto::command_descriptor(), matchproto::command_descriptor(),
-        dbproto::command_descriptor(),   onlineproto::command_descriptor(),
+        PbLogin::command_descriptor(),    gateproto::command_descriptor(), pvpsvrproto::command_descriptor(),
+        matchproto::command_descriptor(), dbproto::command_descriptor(),   onlineproto::command_descriptor(),
     };
     static const CommandTable table(commandEnums);
     return table;
 }
 
-CommandTable::CommandTable(std::span<const EnumDescriptor* const> commandEnums) {
+CommandTable::CommandTable(std::span<const EnumDescriptor* const> commandEnums)
+{
     for (const EnumDescriptor* commands : commandEnums) {
         const std::string& package = commands->file()->package();
         for (int i = 0; i < commands->value_count(); ++i) {
             const EnumValueDescriptor& value = *commands->value(i);
             if (!value.options().HasExtension(PbCommon::message_class)) {
-                continue;  // a command without a message
+                continue; // a command without a message
             }
             const std::string name = package + "." + value.options().GetExtension(PbCommon::message_class);
             const Descriptor* type = commands->file()->pool()->FindMessageTypeByName(name);
@@ -78,39 +80,45 @@ CommandTable::CommandTable(std::span<const EnumDescriptor* const> commandEnums) 
     }
 }
 
-const CommandEntry* CommandTable::Find(std::uint32_t command) const {
+const CommandEntry* CommandTable::Find(std::uint32_t command) const
+{
     const auto it = byCommand_.find(command);
     return it != byCommand_.end() ? &entries_[it->second] : nullptr;
 }
 
-const CommandEntry* CommandTable::Find(const Descriptor* type) const {
+const CommandEntry* CommandTable::Find(const Descriptor* type) const
+{
     const auto it = byMessage_.find(type);
     return it != byMessage_.end() ? &entries_[it->second] : nullptr;
 }
 
-std::uint32_t CommandTable::GetRequestCommand(const Descriptor* type) const {
+std::uint32_t CommandTable::GetRequestCommand(const Descriptor* type) const
+{
     const CommandEntry* entry = Find(type);
     return entry != nullptr && entry->direction == CommandDirection::Sent ? entry->command : 0;
 }
 
-std::uint32_t CommandTable::GetRequestCommand(const Message& request) const {
+std::uint32_t CommandTable::GetRequestCommand(const Message& request) const
+{
     return GetRequestCommand(request.GetDescriptor());
 }
 
-const Message* CommandTable::GetResponseType(std::uint32_t command) const {
+const Message* CommandTable::GetResponseType(std::uint32_t command) const
+{
     const CommandEntry* entry = Find(command);
-    return entry != nullptr && entry->direction == CommandDirection::Received ? Prototype(entry->message)
-                                                                               : nullptr;
+    return entry != nullptr && entry->direction == CommandDirection::Received ? Prototype(entry->message) : nullptr;
 }
 
-std::uint32_t CommandTable::CommandOf(const Descriptor* type) const {
+std::uint32_t CommandTable::CommandOf(const Descriptor* type) const
+{
     const CommandEntry* entry = Find(type);
     return entry != nullptr ? entry->command : 0;
 }
 
-const Message* CommandTable::PrototypeOf(std::uint32_t command) const {
+const Message* CommandTable::PrototypeOf(std::uint32_t command) const
+{
     const CommandEntry* entry = Find(command);
     return entry != nullptr ? Prototype(entry->message) : nullptr;
 }
 
-}  // namespace Network
+} // namespace Network

@@ -9,15 +9,15 @@ namespace google::protobuf {
 class Descriptor;
 class EnumDescriptor;
 class Message;
-}  // namespace google::protobuf
+} // namespace google::protobuf
 
 namespace Network {
 
 // How the client meets a command of its two servers.
 enum class CommandDirection {
-    None,      // not part of the client's exchanges (server-only, or no message)
-    Sent,      // a request the client sends
-    Received,  // an answer or notice the client receives
+    None,     // not part of the client's exchanges (server-only, or no message)
+    Sent,     // a request the client sends
+    Received, // an answer or notice the client receives
 };
 
 struct CommandEntry {
@@ -66,4 +66,4 @@ private:
     std::map<const google::protobuf::Descriptor*, std::size_t> byMessage_;
 };
 
-}  // namespace Network
+} // namespace Network

@@ -11,7 +11,8 @@ namespace Network {
 
 std::optional<std::vector<std::uint8_t>> MessageCodec::Encode(std::uint32_t command, std::uint32_t sequence,
                                                               const google::protobuf::Message& body,
-                                                              std::uint16_t retCode) {
+                                                              std::uint16_t retCode)
+{
     std::string encoded;
     if (!body.SerializePartialToString(&encoded) ||
         encoded.size() > ProtocolHeader::MaxLength - ProtocolHeader::DataSize) {
@@ -32,7 +33,8 @@ std::optional<std::vector<std::uint8_t>> MessageCodec::Encode(std::uint32_t comm
 }
 
 std::unique_ptr<google::protobuf::Message> MessageCodec::DecodeBody(const google::protobuf::Message& prototype,
-                                                                    std::span<const std::uint8_t> body) {
+                                                                    std::span<const std::uint8_t> body)
+{
     if (body.size() > ProtocolHeader::MaxLength - ProtocolHeader::DataSize) {
         return nullptr;
     }
@@ -43,4 +45,4 @@ std::unique_ptr<google::protobuf::Message> MessageCodec::DecodeBody(const google
     return message;
 }
 
-}  // namespace Network
+} // namespace Network

@@ -33,4 +33,4 @@ public:
                                                                  std::span<const std::uint8_t> body);
 };
 
-}  // namespace Network
+} // namespace Network

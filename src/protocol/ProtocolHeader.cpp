@@ -6,14 +6,16 @@ namespace Network {
 namespace {
 
 template <typename T>
-void PutLittleEndian(std::uint8_t* out, T value) {
+void PutLittleEndian(std::uint8_t* out, T value)
+{
     for (std::size_t i = 0; i < sizeof(T); ++i) {
         out[i] = static_cast<std::uint8_t>(value >> (8 * i));
     }
 }
 
 template <typename T>
-T GetLittleEndian(const std::uint8_t* in) {
+T GetLittleEndian(const std::uint8_t* in)
+{
     T value = 0;
     for (std::size_t i = 0; i < sizeof(T); ++i) {
         value = static_cast<T>(value | static_cast<T>(static_cast<T>(in[i]) << (8 * i)));
@@ -21,9 +23,10 @@ T GetLittleEndian(const std::uint8_t* in) {
     return value;
 }
 
-}  // namespace
+} // namespace
 
-void ProtocolHeader::ToBytes(std::span<std::uint8_t> bytes, std::size_t& position) const {
+void ProtocolHeader::ToBytes(std::span<std::uint8_t> bytes, std::size_t& position) const
+{
     if (position > bytes.size() || bytes.size() - position < DataSize) {
         throw std::out_of_range("ProtocolHeader::ToBytes: fewer than 16 bytes at the position");
     }
@@ -36,7 +39,8 @@ void ProtocolHeader::ToBytes(std::span<std::uint8_t> bytes, std::size_t& positio
     position += DataSize;
 }
 
-bool ProtocolHeader::FromBytes(std::span<const std::uint8_t> bytes) {
+bool ProtocolHeader::FromBytes(std::span<const std::uint8_t> bytes)
+{
     if (bytes.size() < DataSize) {
         return false;
     }
@@ -53,4 +57,4 @@ bool ProtocolHeader::FromBytes(std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-}  // namespace Network
+} // namespace Network

@@ -31,9 +31,7 @@ struct ProtocolHeader {
     bool FromBytes(std::span<const std::uint8_t> bytes);
 
     // Whether `length` (header included) is one that a receiver accepts.
-    static constexpr bool IsAcceptedLength(std::uint32_t length) {
-        return length >= DataSize && length <= MaxLength;
-    }
+    static constexpr bool IsAcceptedLength(std::uint32_t length) { return length >= DataSize && length <= MaxLength; }
 
     // Body bytes that follow the header; 0 for a length below the header size.
     std::uint32_t BodyLength() const { return mLen >= DataSize ? mLen - DataSize : 0; }
@@ -41,4 +39,4 @@ struct ProtocolHeader {
     friend bool operator==(const ProtocolHeader&, const ProtocolHeader&) = default;
 };
 
-}  // namespace Network
+} // namespace Network

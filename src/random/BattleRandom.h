@@ -1,7 +1,7 @@
 #pragma once
 
-#include "random/MersenneTwister.h"
 #include "math/DFloat.h"
+#include "random/MersenneTwister.h"
 
 #include <cstdint>
 #include <string>

@@ -40,7 +40,8 @@ TEST_F(AssetManagerTest, LoadsTextByPathWithoutExtensionInAnyLetterCase)
     auto asset = AssetManager::Load<Engine::TextAsset>("configs/csv/b_CSV/b_head_icon");
     ASSERT_NE(asset, nullptr);
     EXPECT_EQ(asset->Text(), "id,Icon\r\n"); // bytes as stored
-    EXPECT_NE(std::dynamic_pointer_cast<Engine::TextAsset>(AssetManager::Load("Configs/Csv/B_csv/b_head_icon")), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<Engine::TextAsset>(AssetManager::Load("Configs/Csv/B_csv/b_head_icon")),
+              nullptr);
 }
 
 TEST_F(AssetManagerTest, MissingOrEscapingPathsGiveNone)

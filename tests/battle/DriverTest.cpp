@@ -122,12 +122,9 @@ TEST_F(DriverTest, IntervalShortensWithTheFourthRootOfTheBacklog)
     };
     const float normal = 0.05f;
     const std::vector<Case> cases = {
-        {0, normal},
-        {5, normal},
-        {6, normal / 1.0f},
-        {9, normal / static_cast<float>(std::pow(4.0, 0.25))},
-        {21, normal / 2.0f},
-        {86, normal / 3.0f},
+        {0, normal},         {5, normal},
+        {6, normal / 1.0f},  {9, normal / static_cast<float>(std::pow(4.0, 0.25))},
+        {21, normal / 2.0f}, {86, normal / 3.0f},
     };
     for (const Case& c : cases) {
         DriverNormal driver;

@@ -63,22 +63,39 @@ TEST_F(GameTickerTest, WalkRulesWhenTheListChanges)
     };
     Probe extra("E", trace);
     const std::vector<Case> cases = {
-        {"removes itself: the next one misses the walk", 0, [](GameTickerTest& t) { t.ticker->Remove(&t.P(0)); },
-         {"A", "C", "D"}, {"B", "C", "D"}},
-        {"removes an earlier one: the next one misses the walk", 2,
-         [](GameTickerTest& t) { t.ticker->Remove(&t.P(0)); }, {"A", "B", "C"}, {"B", "C", "D"}},
-        {"removes a later one", 1, [](GameTickerTest& t) { t.ticker->Remove(&t.P(3)); }, {"A", "B", "C"},
+        {"removes itself: the next one misses the walk",
+         0,
+         [](GameTickerTest& t) { t.ticker->Remove(&t.P(0)); },
+         {"A", "C", "D"},
+         {"B", "C", "D"}},
+        {"removes an earlier one: the next one misses the walk",
+         2,
+         [](GameTickerTest& t) { t.ticker->Remove(&t.P(0)); },
+         {"A", "B", "C"},
+         {"B", "C", "D"}},
+        {"removes a later one",
+         1,
+         [](GameTickerTest& t) { t.ticker->Remove(&t.P(3)); },
+         {"A", "B", "C"},
          {"A", "B", "C"}},
-        {"adds one: ticked in the same walk", 1, [&extra](GameTickerTest& t) { t.ticker->Add(&extra); },
-         {"A", "B", "C", "D", "E"}, {"A", "B", "C", "D", "E"}},
-        {"adds one twice: ticked twice", 3,
+        {"adds one: ticked in the same walk",
+         1,
+         [&extra](GameTickerTest& t) { t.ticker->Add(&extra); },
+         {"A", "B", "C", "D", "E"},
+         {"A", "B", "C", "D", "E"}},
+        {"adds one twice: ticked twice",
+         3,
          [&extra](GameTickerTest& t) {
              t.ticker->Add(&extra);
              t.ticker->Add(&extra);
          },
-         {"A", "B", "C", "D", "E", "E"}, {"A", "B", "C", "D", "E", "E"}},
-        {"removes one never added", 0, [&extra](GameTickerTest& t) { t.ticker->Remove(&extra); },
-         {"A", "B", "C", "D"}, {"A", "B", "C", "D"}},
+         {"A", "B", "C", "D", "E", "E"},
+         {"A", "B", "C", "D", "E", "E"}},
+        {"removes one never added",
+         0,
+         [&extra](GameTickerTest& t) { t.ticker->Remove(&extra); },
+         {"A", "B", "C", "D"},
+         {"A", "B", "C", "D"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

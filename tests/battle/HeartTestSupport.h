@@ -30,9 +30,7 @@ protected:
         StoreTest::SetUp();
         Engine::FrameLoop::Reset(&clock);
         Engine::Time::SetMaximumDeltaTime(1.0f);
-        LockstepHeart::RenderUpdate = [this](bool stepped, float consumed) {
-            renders.push_back({stepped, consumed});
-        };
+        LockstepHeart::RenderUpdate = [this](bool stepped, float consumed) { renders.push_back({stepped, consumed}); };
         battle = Engine::GameObject::Create("BattleManager");
     }
 

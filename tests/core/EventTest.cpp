@@ -11,8 +11,8 @@ TEST(EventTest, HandlersAddedOrRemovedDuringInvokeTakeEffectNextTime)
     Event<int>::Token second = 0;
     ev.Add([&](int v) {
         calls.push_back(v * 10 + 1);
-        ev.Remove(second);                            // still runs in this walk
-        ev.Add([&](int w) { calls.push_back(w * 10 + 3); });  // runs from the next walk
+        ev.Remove(second);                                   // still runs in this walk
+        ev.Add([&](int w) { calls.push_back(w * 10 + 3); }); // runs from the next walk
     });
     second = ev.Add([&](int v) { calls.push_back(v * 10 + 2); });
 

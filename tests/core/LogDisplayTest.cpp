@@ -72,8 +72,8 @@ TEST_F(LogDisplayTest, LineStartsWithTheLogTypeAndExceptionsCarryTheirTrace)
     Engine::Debug::LogWarning("careful");
     Engine::Debug::LogError("broken");
     Engine::Debug::LogException(std::runtime_error("boom"), "Player Update");
-    EXPECT_EQ(display_->Lines(), (Lines{"Warning:careful", "Error:broken",
-                                        "Exception:Player Update: boom\nPlayer Update"}));
+    EXPECT_EQ(display_->Lines(),
+              (Lines{"Warning:careful", "Error:broken", "Exception:Player Update: boom\nPlayer Update"}));
 }
 
 TEST_F(LogDisplayTest, ListensOnlyWhileEnabled)

@@ -25,10 +25,7 @@ void SpawnEnemy(Position p, std::uint32_t id)
 {
     gCalls.push_back("enemy " + std::to_string(p.x) + " " + std::to_string(id));
 }
-void Four(int a, int b, int c, std::string d)
-{
-    gCalls.push_back(std::to_string(a + b + c) + d);
-}
+void Four(int a, int b, int c, std::string d) { gCalls.push_back(std::to_string(a + b + c) + d); }
 
 struct Watcher {
     std::string name;
@@ -73,7 +70,8 @@ TEST_F(MessengerTest, ListenersRunInOrderAndRemovalTakesTheLastOccurrence)
     Messenger::RemoveListener(MessengerType::LockstepTick, &Tick);
     EXPECT_EQ(TickCalls(), (Calls{"tick", "other"}));
     Messenger::RemoveListener(MessengerType::BattleEnd, &Tick); // type never used: nothing
-    Messenger::RemoveListener(MessengerType::LockstepTick, +[] {}); // not there: nothing
+    Messenger::RemoveListener(
+        MessengerType::LockstepTick, +[] {}); // not there: nothing
     EXPECT_EQ(TickCalls(), (Calls{"tick", "other"}));
 }
 

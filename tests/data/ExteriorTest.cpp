@@ -50,8 +50,8 @@ TEST_F(ExteriorTest, BuyingPaysTheCostAroundTheBuyEvent)
     };
     const std::vector<Case> cases = {
         {1002, 1000, 700, {"coin", "buy 1002", "coin"}},
-        {1004, 300, 0, {"coin", "buy 1004", "coin"}},  // never below 0
-        {9999, 300, 300, {"buy 9999", "coin"}},        // no row: no price known
+        {1004, 300, 0, {"coin", "buy 1004", "coin"}}, // never below 0
+        {9999, 300, 300, {"buy 9999", "coin"}},       // no row: no price known
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skin);
@@ -91,7 +91,7 @@ TEST_F(ExteriorTest, SkinsUnlockByLevelAndDivisionAndStayUnlocked)
         bool locked;
     };
     const std::vector<Case> cases = {
-        {0, 99, 0, 0, false}, {1, 4, 0, 3, true}, {1, 4, 0, 4, false}, {2, 10, 9, 0, true},
+        {0, 99, 0, 0, false},  {1, 4, 0, 3, true},   {1, 4, 0, 4, false},  {2, 10, 9, 0, true},
         {2, 10, 10, 0, false}, {2, -1, 0, 0, false}, {3, 0, 99, 99, true},
     };
     for (const Case& c : cases) {

@@ -65,7 +65,8 @@ TEST_F(LobbyTest, RankEntriesCompareByParamThenStars)
 TEST_F(LobbyTest, UnfinishedBattleCheckNamesTheRoom)
 {
     std::vector<std::uint32_t> rooms;
-    DataCenter::BattleReconnection().OnCheckNotFinishBattleResult.Add([&](std::uint32_t room) { rooms.push_back(room); });
+    DataCenter::BattleReconnection().OnCheckNotFinishBattleResult.Add(
+        [&](std::uint32_t room) { rooms.push_back(room); });
     auto rsp = std::make_shared<gateproto::CheckRoomRsp>();
     rsp->set_room_type(2001); // the field carries the room's id
     Dispatch(576, rsp);
@@ -77,12 +78,14 @@ TEST_F(LobbyTest, TeamAndMatchingEvents)
 {
     TeamMatchingData& team = DataCenter::teamMatchingData();
     std::vector<std::string> events;
-    team.OnFriendStateResult.Add([&](const auto& states) { events.push_back("states " + std::to_string(states.size())); });
+    team.OnFriendStateResult.Add(
+        [&](const auto& states) { events.push_back("states " + std::to_string(states.size())); });
     team.OnInviteFriendResult.Add([&](std::uint16_t code) { events.push_back("invite " + std::to_string(code)); });
     team.OnInviteFriendNotify.Add([&](const auto& n) { events.push_back("invited by " + n.name()); });
     team.OnInviteFriendReplyNotify.Add([&](const auto& n) { events.push_back("reply " + std::to_string(n.result())); });
     team.OnQuitTeamResult.Add([&] { events.push_back("quit"); });
-    team.OnTeamListNotify.Add([&](const auto& list) { events.push_back("team " + std::to_string(list.team_leader())); });
+    team.OnTeamListNotify.Add(
+        [&](const auto& list) { events.push_back("team " + std::to_string(list.team_leader())); });
     team.OnMatchBegin.Add([&] { events.push_back("match"); });
 
     auto states = std::make_shared<gateproto::FriendStateRsp>();

@@ -213,7 +213,8 @@ TEST_F(PlayerDataTest, StoreHandlersRunBeforeTheLoginSequences)
     // The login sequence registers after the store and reads what it kept.
     std::string seen;
     auto token = Network::NetworkManager::RegisterHandler(
-        402, [&](std::uint16_t, const Network::MessagePtr&, const Network::MessagePtr&) { seen = DataCenter::sessionId; });
+        402,
+        [&](std::uint16_t, const Network::MessagePtr&, const Network::MessagePtr&) { seen = DataCenter::sessionId; });
     auto verify = std::make_shared<PbLogin::VerifyRsp>();
     verify->set_session_id("s-1");
     Dispatch(402, verify);

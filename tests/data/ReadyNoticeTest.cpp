@@ -155,7 +155,8 @@ TEST_F(ReadyNoticeTest, SnapshotAndPracticeRoomVariants)
             EXPECT_EQ(*DataCenter::mementoBytes, *c.stateBytes);
         }
         EXPECT_EQ(handOver->restoreStates, c.restore ? std::vector<bool>{true} : std::vector<bool>{});
-        EXPECT_EQ(handOver->practiceSeeds, c.practice ? std::vector<std::uint32_t>{4242} : std::vector<std::uint32_t>{});
+        EXPECT_EQ(handOver->practiceSeeds,
+                  c.practice ? std::vector<std::uint32_t>{4242} : std::vector<std::uint32_t>{});
     }
 }
 

@@ -24,7 +24,10 @@ protected:
             *list.Add() = season;
         DataCenter::CompetitionSeason().SetSeasonList(&list);
     }
-    std::uint32_t SeasonDot() { return DataCenter::ReminderData().GetReminderUnit(PbCommon::E_Season_Award)._ReminderCount; }
+    std::uint32_t SeasonDot()
+    {
+        return DataCenter::ReminderData().GetReminderUnit(PbCommon::E_Season_Award)._ReminderCount;
+    }
 };
 
 TEST_F(SeasonTest, SeasonEndMovesOnToTheNextSeason)
@@ -65,13 +68,14 @@ TEST_F(SeasonTest, SeasonEndMovesOnToTheNextSeason)
 
 TEST_F(SeasonTest, AwardsClearTheDotOrTheFinishedSeason)
 {
-    Seasons({Season(4, PbCommon::E_Season_End), Season(5, PbCommon::E_Season_End),
-             Season(7, PbCommon::E_Season_Not_End)});
+    Seasons(
+        {Season(4, PbCommon::E_Season_End), Season(5, PbCommon::E_Season_End), Season(7, PbCommon::E_Season_Not_End)});
     DataCenter::divisionData().csvId = 5;
     DataCenter::ReminderData().RefreshSeasonRemind();
     ASSERT_EQ(SeasonDot(), 1u);
     std::vector<int> awards;
-    DataCenter::CompetitionSeason().OnGetSeasonAward.Add([&](PbCommon::ESeasonAwardType type) { awards.push_back(type); });
+    DataCenter::CompetitionSeason().OnGetSeasonAward.Add(
+        [&](PbCommon::ESeasonAwardType type) { awards.push_back(type); });
 
     auto draw = [](std::uint32_t season, std::uint32_t type) {
         auto req = std::make_shared<gateproto::DrawSeasonAwardReq>();
@@ -102,7 +106,10 @@ TEST_F(SeasonTest, SeasonDotRule)
         {"best award drawn", {Season(4, PbCommon::E_Season_Not_End, true)}, 9, 0},
         {"division below the award's", {Season(4, PbCommon::E_Season_Not_End)}, 2, 0},
         {"division reached", {Season(4, PbCommon::E_Season_Not_End)}, 3, 1},
-        {"the lowest running id decides", {Season(7, PbCommon::E_Season_Not_End), Season(6, PbCommon::E_Season_Not_End)}, 9, 0},
+        {"the lowest running id decides",
+         {Season(7, PbCommon::E_Season_Not_End), Season(6, PbCommon::E_Season_Not_End)},
+         9,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,7 +125,8 @@ TEST_F(SeasonTest, NewMessageCountsSetTheReminders)
 {
     std::vector<std::pair<int, std::uint32_t>> unit;
     DataCenter::ReminderData().RegistReminderAction(
-        PbCommon::E_Message_Mail, [&](PbCommon::ENewMessageType type, std::uint32_t count) { unit.emplace_back(type, count); });
+        PbCommon::E_Message_Mail,
+        [&](PbCommon::ENewMessageType type, std::uint32_t count) { unit.emplace_back(type, count); });
     auto notice = std::make_shared<gateproto::NtfNewMessageNum>();
     notice->set_type(PbCommon::E_Message_Mail);
     notice->set_num(4);

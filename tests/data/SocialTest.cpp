@@ -32,7 +32,8 @@ protected:
         social.OnNewFriendListChange.Add([this] { events.push_back("applications"); });
         social.OnAgreeNewFriend.Add([this](std::uint32_t id) { events.push_back("agree " + std::to_string(id)); });
         social.OnRefuseNewFriend.Add([this](std::uint32_t id) { events.push_back("refuse " + std::to_string(id)); });
-        social.OnRemoveCurrentFriend.Add([this](std::uint32_t id) { events.push_back("remove " + std::to_string(id)); });
+        social.OnRemoveCurrentFriend.Add(
+            [this](std::uint32_t id) { events.push_back("remove " + std::to_string(id)); });
     }
 
     void GiveLists(std::vector<gateproto::FriendInfo> friends, std::vector<gateproto::FriendInfo> applications)

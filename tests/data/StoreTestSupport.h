@@ -35,9 +35,8 @@ inline const std::map<std::string, std::string>& Tables()
 {
     static const std::map<std::string, std::string> tables = {
         {"Configs/Csv/B_csv/b_map_template", "Id,MapName\nid,scene\n1,Map_Grassland\n2,Map_CandyTown\n"},
-        {"Configs/Csv/B_csv/b_room_template",
-         "RoomID,RoomType,RoomTask,RoomTime\nid,type,task,seconds\n"
-         "1001,1,1,180\n1002,1,2,180\n2001,2,1,180\n3001,3,1,60\n"},
+        {"Configs/Csv/B_csv/b_room_template", "RoomID,RoomType,RoomTask,RoomTime\nid,type,task,seconds\n"
+                                              "1001,1,1,180\n1002,1,2,180\n2001,2,1,180\n3001,3,1,60\n"},
         {"Configs/Csv/B_csv/b_division_temlate",
          "ID,Division,Grade,NeedStar\nid,division,grade,stars\n1,1,1,3\n2,1,2,6\n3,1,3,9\n4,2,1,13\n5,2,2,17\n"},
         {"Configs/Csv/B_csv/b_skin_template",
@@ -67,9 +66,9 @@ inline void UseAssets(int framesNum = 5, int framesInterval = 50)
 {
     for (const auto& [path, text] : Tables())
         WriteFile(path, text);
-    WriteFile("Configs/Csv/b_csv/b_default_config",
-              "Name,Value\nname,value\nFramesInterval," + std::to_string(framesInterval) + "\nFramesNum," +
-                  std::to_string(framesNum) + "\nFriendMaxNum,30\n");
+    WriteFile("Configs/Csv/b_csv/b_default_config", "Name,Value\nname,value\nFramesInterval," +
+                                                        std::to_string(framesInterval) + "\nFramesNum," +
+                                                        std::to_string(framesNum) + "\nFriendMaxNum,30\n");
     Engine::Resources::SetRoot(Root());
     DefaultConfig::Unload();
 }
@@ -100,10 +99,7 @@ public:
     void SetRestoreWorldState(bool state) override { restoreStates.push_back(state); }
     void SetupPracticeRoom(std::uint32_t seed) override { practiceSeeds.push_back(seed); }
     std::optional<LocalPlayerResult> GetLocalPlayerResult() override { return localResult; }
-    bool IsInRoster(std::uint64_t id) override
-    {
-        return std::find(roster.begin(), roster.end(), id) != roster.end();
-    }
+    bool IsInRoster(std::uint64_t id) override { return std::find(roster.begin(), roster.end(), id) != roster.end(); }
 };
 
 // A fresh store with its handlers registered, the test's resources and
@@ -145,8 +141,7 @@ protected:
 
     // Hands an answer to the store's handlers as the network pump would.
     static void Dispatch(std::uint32_t command, std::shared_ptr<const google::protobuf::Message> response,
-                         std::shared_ptr<const google::protobuf::Message> request = nullptr,
-                         std::uint16_t result = 0)
+                         std::shared_ptr<const google::protobuf::Message> request = nullptr, std::uint16_t result = 0)
     {
         Network::DispatchData data;
         data.responseCommand = command;

@@ -25,10 +25,7 @@ constexpr int kFramesNum = 5;
 constexpr int kInnerFramesPerSecond = 20;
 
 int gSteps = 0;
-void CountStep()
-{
-    ++gSteps;
-}
+void CountStep() { ++gSteps; }
 
 class BattleTest : public ClientTest {
 protected:
@@ -182,5 +179,5 @@ TEST_F(BattleTest, DroppedPeerRejoinsAndGetsTheMissingFrames)
     EXPECT_EQ(connectionsLost, 1);
 }
 
-}  // namespace
-}  // namespace E2e
+} // namespace
+} // namespace E2e

@@ -23,12 +23,12 @@ namespace {
 
 constexpr std::uint32_t kControlCommand = 60001;
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<ServerProcess> StartServer(const std::vector<std::string>& extraArgs)
 {
-    std::vector<std::string> args = {"--assets", QUORVEL_E2E_ASSETS, "--login-port", "0", "--gate-port", "0",
-                                     "--allow-control"};
+    std::vector<std::string> args = {"--assets", QUORVEL_E2E_ASSETS, "--login-port", "0", "--gate-port",
+                                     "0",        "--allow-control"};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::string error;
     auto server = ServerProcess::Start(QUORVEL_SERVER_PATH, args, kPatience, error);
@@ -36,10 +36,7 @@ std::unique_ptr<ServerProcess> StartServer(const std::vector<std::string>& extra
     return server;
 }
 
-RawClient::RawClient()
-{
-    host_ = enet_host_create(nullptr, 1, 1, 0, 0);
-}
+RawClient::RawClient() { host_ = enet_host_create(nullptr, 1, 1, 0, 0); }
 
 RawClient::~RawClient()
 {
@@ -307,4 +304,4 @@ std::optional<bool> ClientTest::LogIn(const ServerProcess& server, int netTimeou
     return *result;
 }
 
-}  // namespace E2e
+} // namespace E2e

@@ -135,4 +135,4 @@ private:
     std::uint64_t finishedToken = 0;
 };
 
-}  // namespace E2e
+} // namespace E2e

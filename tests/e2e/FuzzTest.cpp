@@ -52,7 +52,7 @@ TEST(FuzzTest, ServerSurvivesMalformedPackets)
         commands.push_back(c);
     for (std::uint32_t c = 501; c <= 584; ++c)
         commands.push_back(c);
-    commands.push_back(60001);  // control, also when not allowed to change anything useful
+    commands.push_back(60001); // control, also when not allowed to change anything useful
     commands.push_back(0);
     commands.push_back(0xFFFFFFFFu);
 
@@ -134,5 +134,5 @@ TEST(FuzzTest, BadMessagesGetErrorAnswersWithEmptyBodies)
     EXPECT_TRUE(login.Drain(std::chrono::milliseconds(300)).empty());
 }
 
-}  // namespace
-}  // namespace E2e
+} // namespace
+} // namespace E2e

@@ -72,7 +72,7 @@ TEST(LobbyTest, SkinsAreBoughtWithCoinsAndWornWhenOwned)
     quorveldb::PlayerData data = Data(*player);
     EXPECT_EQ(data.coin(), 500u);
     EXPECT_EQ(data.balloon_id(), 2002u);
-    EXPECT_EQ(data.skin_list().skin_id_size(), 5);  // four first skins and the bought one
+    EXPECT_EQ(data.skin_list().skin_id_size(), 5); // four first skins and the bought one
 }
 
 TEST(LobbyTest, NameIconAndTutorialChanges)
@@ -93,8 +93,8 @@ TEST(LobbyTest, NameIconAndTutorialChanges)
     };
     EXPECT_EQ(rename(""), gateproto::ERR_RESULT_FALSE);
     EXPECT_EQ(rename("\xF0\x9F\x98\x80"), gateproto::ERR_HAS_EMOJI_CHAR);
-    EXPECT_EQ(rename(std::string(15, 'a')), gateproto::ERR_RESULT_FALSE);  // "NameMaxNum" 14
-    EXPECT_EQ(rename("\xC3\x28"), gateproto::ERR_RESULT_FALSE);            // not UTF-8
+    EXPECT_EQ(rename(std::string(15, 'a')), gateproto::ERR_RESULT_FALSE); // "NameMaxNum" 14
+    EXPECT_EQ(rename("\xC3\x28"), gateproto::ERR_RESULT_FALSE);           // not UTF-8
     EXPECT_EQ(rename("\xE6\xB0\x94\xE7\x90\x83 Ace"), 0);
     EXPECT_EQ(icon(99), gateproto::ERR_RESULT_FALSE);
     EXPECT_EQ(icon(5), 0);
@@ -181,7 +181,7 @@ TEST(LobbyTest, RankListsOrderPlayersAndRefuseUnknownKinds)
     ASSERT_EQ(ranks->ranks_size(), 2);
     EXPECT_EQ(ranks->ranks(0).rank(), 1u);
     EXPECT_EQ(ranks->ranks(1).rank(), 2u);
-    EXPECT_EQ(ranks->ranks(0).param(), 1u);  // division 1
+    EXPECT_EQ(ranks->ranks(0).param(), 1u); // division 1
 
     request.set_type(9);
     answer = first->gate.Request(gateproto::CMD_RANK_INFO_REQ, request);
@@ -194,5 +194,5 @@ TEST(LobbyTest, RankListsOrderPlayersAndRefuseUnknownKinds)
     EXPECT_EQ(Result(*first, gateproto::CMD_DRAW_SEASON_AWARD_REQ, award), gateproto::ERR_SEASON_NOT_EXIST);
 }
 
-}  // namespace
-}  // namespace E2e
+} // namespace
+} // namespace E2e

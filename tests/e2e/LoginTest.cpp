@@ -62,8 +62,8 @@ TEST_F(LoginTest, FriendListArrivesAfterTheLogin)
     ASSERT_TRUE(server);
     ASSERT_EQ(LogIn(*server), true);
     // The list is asked for once the login has finished: empty for a new player.
-    ASSERT_TRUE(HeadlessClient::RunUntil([] { return DataCenter::SocialData().CurrentFriendList().has_value(); },
-                                         kPatience));
+    ASSERT_TRUE(
+        HeadlessClient::RunUntil([] { return DataCenter::SocialData().CurrentFriendList().has_value(); }, kPatience));
     EXPECT_TRUE(DataCenter::SocialData().CurrentFriendList()->empty());
 
     // A second player asks to become a friend and is accepted.
@@ -161,10 +161,10 @@ TEST_F(LoginTest, GateRefusesAForgedToken)
     // Between the store's logon handler, which keeps the token, and the login
     // sequence's, which sends it to the gate server, the token is replaced.
     DataCenter::RegisterHandler();
-    auto forge = NetworkManager::RegisterHandler(406, [](std::uint16_t, const Network::MessagePtr&,
-                                                         const Network::MessagePtr&) {
-        DataCenter::userToken = std::string(16, 'x');
-    });
+    auto forge =
+        NetworkManager::RegisterHandler(406, [](std::uint16_t, const Network::MessagePtr&, const Network::MessagePtr&) {
+            DataCenter::userToken = std::string(16, 'x');
+        });
     LoginHelper::RegisterHandler();
     std::vector<std::pair<std::uint32_t, std::uint16_t>> errors;
     auto errorToken = NetworkManager::OnProtocolResultError.Add(
@@ -232,5 +232,5 @@ TEST(LoginTokenTest, ATokenServesOneGateLoginOnly)
     EXPECT_EQ(refused->header.mRetCode, gateproto::ERR_PLAYERNOTEXIST);
 }
 
-}  // namespace
-}  // namespace E2e
+} // namespace
+} // namespace E2e

@@ -87,7 +87,7 @@ TEST(RoomTest, FramesCarryEntriesAndInputsOfEveryPlayerAlike)
     ASSERT_EQ(lateReady->ai_list_size(), ready->ai_list_size());
     EXPECT_EQ(lateReady->ai_list(0).name(), ready->ai_list(0).name());
 
-    auto input = SendInput(*first, 2 * 2 + 0);  // up, pressed
+    auto input = SendInput(*first, 2 * 2 + 0); // up, pressed
     ASSERT_TRUE(input);
     EXPECT_EQ(input->header.mRetCode, 0);
 
@@ -196,7 +196,7 @@ TEST(RoomTest, ReturningToAnUnfinishedBattleReplaysItFromTheStart)
         ASSERT_TRUE(WaitReady(*player));
         ASSERT_TRUE(NextFrame(*player));
         ASSERT_TRUE(NextFrame(*player));
-    }  // the client goes away without leaving the room
+    } // the client goes away without leaving the room
 
     auto player = LogInRaw(*server, "e2e-returner");
     ASSERT_TRUE(player);
@@ -233,5 +233,5 @@ TEST(RoomTest, ReturningToAnUnfinishedBattleReplaysItFromTheStart)
     EXPECT_EQ(input->header.mRetCode, gateproto::ERR_ROOM_NOT_EXIST);
 }
 
-}  // namespace
-}  // namespace E2e
+} // namespace
+} // namespace E2e

@@ -52,7 +52,7 @@ TEST(TeamTest, LeaderInvitesAFriendAndTheTeamIsMatchedTogether)
     create.set_game_type(kTeamRoom);
     auto refused = anna->gate.Request(gateproto::CMD_CREATE_TEAM_REQ, create);
     ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->header.mRetCode, gateproto::ERR_LEVEL_NOT_ENOUGH);  // team rooms open at level 5
+    EXPECT_EQ(refused->header.mRetCode, gateproto::ERR_LEVEL_NOT_ENOUGH); // team rooms open at level 5
 
     // Three battles with the capped counters, doubled: 3 x 220 experience.
     std::optional<gateproto::NtfGameResult> result;
@@ -185,5 +185,5 @@ TEST(TeamTest, AMemberWhoQuitsLeavesTheLeaderAlone)
     EXPECT_EQ(left->team_list_size(), 1);
 }
 
-}  // namespace
-}  // namespace E2e
+} // namespace
+} // namespace E2e

@@ -1,5 +1,5 @@
-#include "engine/Debug.h"
 #include "engine/DeviceInfo.h"
+#include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +22,7 @@ protected:
     {
         TempDirTest::SetUp();
         token_ = Engine::Debug::AddLogHandler(
-            [this](const std::string& m, const std::string& d, Engine::LogType) {
-                logged_ += m + "\n" + d + "\n";
-            });
+            [this](const std::string& m, const std::string& d, Engine::LogType) { logged_ += m + "\n" + d + "\n"; });
         UseStore("a");
     }
     void TearDown() override
@@ -47,7 +45,7 @@ TEST_F(DeviceInfoTest, IdentifierIsARandomVersion4UuidKeptInTheStore)
 {
     const std::string id = DeviceInfo::DeviceUniqueIdentifier();
     ASSERT_TRUE(DeviceInfo::IsUuid(id)) << id;
-    EXPECT_EQ(id[14], '4');                                  // version
+    EXPECT_EQ(id[14], '4');                                         // version
     EXPECT_NE(std::string("89ab").find(id[19]), std::string::npos); // variant
 
     EXPECT_EQ(DeviceInfo::DeviceUniqueIdentifier(), id);
@@ -82,9 +80,9 @@ TEST(DeviceInfoUuidTest, NewUuidsDifferAndUuidFormIsChecked)
     EXPECT_EQ(ids.size(), 100u);
 
     EXPECT_TRUE(DeviceInfo::IsUuid("123e4567-e89b-42d3-a456-426614174000"));
-    for (const char* bad : {"", "123e4567e89b42d3a456426614174000",
-                            "123e4567-e89b-42d3-a456-42661417400", "123E4567-e89b-42d3-a456-426614174000",
-                            "123e4567-e89b-42d3-a456_426614174000", "g23e4567-e89b-42d3-a456-426614174000"})
+    for (const char* bad : {"", "123e4567e89b42d3a456426614174000", "123e4567-e89b-42d3-a456-42661417400",
+                            "123E4567-e89b-42d3-a456-426614174000", "123e4567-e89b-42d3-a456_426614174000",
+                            "g23e4567-e89b-42d3-a456-426614174000"})
         EXPECT_FALSE(DeviceInfo::IsUuid(bad)) << bad;
 }
 

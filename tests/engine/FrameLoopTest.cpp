@@ -94,9 +94,8 @@ TEST_F(FrameLoopTest, AnExceptionInAHookEndsOnlyThatCall)
     EXPECT_NE(errors[0].find("Start"), std::string::npos);
 
     int handled = 0;
-    Engine::SceneManager::SceneLoaded().Add([](const Engine::Scene&, Engine::LoadSceneMode) {
-        throw std::runtime_error("handler broke");
-    });
+    Engine::SceneManager::SceneLoaded().Add(
+        [](const Engine::Scene&, Engine::LoadSceneMode) { throw std::runtime_error("handler broke"); });
     Engine::SceneManager::SceneLoaded().Add([&](const Engine::Scene&, Engine::LoadSceneMode) { ++handled; });
     Engine::SceneManager::LoadScene("Guide");
     EXPECT_EQ(handled, 1);

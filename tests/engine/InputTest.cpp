@@ -80,7 +80,11 @@ TEST_F(InputTest, PointersFollowTouchRules)
         std::vector<std::string> expected;
     };
     std::vector<Case> cases = {
-        {"HoverWithoutPressReachesNothing", [] { Input::QueuePointerMove(0, {10, 10}); }, {}},
+        {"HoverWithoutPressReachesNothing",
+         [] {
+             Input::QueuePointerMove(0, {10, 10});
+         },
+         {}},
         {"TapClicks",
          [] {
              Input::QueuePointerDown(0, {10, 10});

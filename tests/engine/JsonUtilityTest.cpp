@@ -36,10 +36,10 @@ TEST(JsonUtilityTest, MissingMembersKeepTheirDefaults)
 TEST(JsonUtilityTest, BadTextIsAReportedFailure)
 {
     const char* bad[] = {
-        "",                      // not JSON
-        "{\"list\": [1, 2",      // cut short
-        "{\"list\": \"abc\"}",   // wrong member type
-        "[1, 2, 3]",             // not an object
+        "",                    // not JSON
+        "{\"list\": [1, 2",    // cut short
+        "{\"list\": \"abc\"}", // wrong member type
+        "[1, 2, 3]",           // not an object
         "{\"list\": [1]} trailing",
     };
     for (const char* text : bad) {

@@ -1,5 +1,5 @@
-#include "engine/Debug.h"
 #include "engine/LayerCollision.h"
+#include "engine/Debug.h"
 #include "engine/Resources.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +22,9 @@ protected:
         previousRoot_ = Engine::Resources::Root();
         TempDirTest::SetUp();
         Engine::Resources::SetRoot(dir_);
-        token_ = Engine::Debug::AddLogHandler(
-            [this](const std::string&, const std::string&, Engine::LogType t) {
-                errors_ += t == Engine::LogType::Error;
-            });
+        token_ = Engine::Debug::AddLogHandler([this](const std::string&, const std::string&, Engine::LogType t) {
+            errors_ += t == Engine::LogType::Error;
+        });
     }
     void TearDown() override
     {

@@ -27,10 +27,7 @@ void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
 class LifecycleTest : public EngineFixture, public ::testing::WithParamInterface<LifecycleCase> {
 public:
     void FrameOnce() { Frame(); }
-    Recorder* MakeRecorder(const std::string& name, Engine::Transform* parent = nullptr)
-    {
-        return Make(name, parent);
-    }
+    Recorder* MakeRecorder(const std::string& name, Engine::Transform* parent = nullptr) { return Make(name, parent); }
 };
 
 GameObject* Named(const std::string& name)
@@ -146,8 +143,8 @@ const std::vector<LifecycleCase> kCases = {
            Engine::DontDestroyOnLoad(Named("App"));
            Engine::SceneManager::LoadScene("Main");
        },
-       {"World.OnDisable", "World.OnDestroy", "World.OnDestroy", "unloaded Start", "Lobby.Awake",
-        "Lobby.OnEnable", "loaded Main"}},
+       {"World.OnDisable", "World.OnDestroy", "World.OnDestroy", "unloaded Start", "Lobby.Awake", "Lobby.OnEnable",
+        "loaded Main"}},
       {FrameOf, {"Lobby.Start"}}}},
     {"LoadAskedForInsideAFrameHappensAtItsEnd",
      {{[](EngineFixture& f) {
@@ -177,8 +174,9 @@ const std::vector<LifecycleCase> kCases = {
       {[](EngineFixture&) { Named("Panel")->transform()->Find("Shade")->gameObject()->SetActive(true); },
        {"Shade.Awake", "Shade.OnEnable"}},
       {[](EngineFixture&) { Destroy(Named("holder")); }, {}},
-      {FrameOf, {"holder.OnDisable", "holder.OnDestroy", "Button.OnDisable", "Button.OnDestroy", "Shade.OnDisable",
-                 "Shade.OnDestroy"}}}},
+      {FrameOf,
+       {"holder.OnDisable", "holder.OnDestroy", "Button.OnDisable", "Button.OnDestroy", "Shade.OnDisable",
+        "Shade.OnDestroy"}}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LifecycleTest, ::testing::ValuesIn(kCases),

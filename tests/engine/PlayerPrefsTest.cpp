@@ -1,5 +1,5 @@
-#include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Debug.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +24,10 @@ protected:
     {
         TempDirTest::SetUp();
         store_ = dir_ / "quorvel" / "prefs.json";
-        token_ = Engine::Debug::AddLogHandler(
-            [this](const std::string& m, const std::string&, Engine::LogType t) {
-                if (t == Engine::LogType::Error)
-                    errors_.push_back(m);
-            });
+        token_ = Engine::Debug::AddLogHandler([this](const std::string& m, const std::string&, Engine::LogType t) {
+            if (t == Engine::LogType::Error)
+                errors_.push_back(m);
+        });
         PlayerPrefs::SetStorePath(store_);
     }
     void TearDown() override
@@ -123,8 +122,7 @@ TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAllReachTheFile)
 TEST_F(PlayerPrefsTest, DamagedStoreIsReportedAndReadsEmpty)
 {
     const std::vector<std::string> damaged = {
-        "", "{", "{\"prefs\": {\"a\": 1}", "[1, 2]", "\"text\"", "garbage",
-        std::string("\0\xFF\xFE{}", 5),
+        "", "{", "{\"prefs\": {\"a\": 1}", "[1, 2]", "\"text\"", "garbage", std::string("\0\xFF\xFE{}", 5),
     };
     for (const std::string& text : damaged) {
         SCOPED_TRACE(::testing::PrintToString(text));
@@ -160,8 +158,7 @@ TEST_F(PlayerPrefsTest, LeftoverTemporaryFileOfAnInterruptedWriteIsIgnored)
     PlayerPrefs::SetInt("Kept", 1);
     const std::string before = ReadStore();
     // What a crash in the middle of a later write leaves behind.
-    std::ofstream(store_.parent_path() / "prefs.json.tmp-Ab12Cd", std::ios::binary)
-        << R"({"prefs": {"Kept": 2, "Ha)";
+    std::ofstream(store_.parent_path() / "prefs.json.tmp-Ab12Cd", std::ios::binary) << R"({"prefs": {"Kept": 2, "Ha)";
 
     Reload();
     EXPECT_EQ(PlayerPrefs::GetInt("Kept"), 1);
@@ -192,7 +189,7 @@ TEST_F(PlayerPrefsTest, FailedWriteKeepsTheOldStoreAndIsRetriedBySave)
     EXPECT_EQ(errors_.size(), 2u); // the change and the retry
     EXPECT_EQ(ReadStore(), before);
     EXPECT_EQ(FilesBesideStore(), std::vector<fs::path>{"prefs.json"}); // no temporary left
-    EXPECT_EQ(PlayerPrefs::GetString("Big"), big); // still in memory
+    EXPECT_EQ(PlayerPrefs::GetString("Big"), big);                      // still in memory
 
     EXPECT_TRUE(PlayerPrefs::Save());
     Reload();

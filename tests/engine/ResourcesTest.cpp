@@ -1,5 +1,5 @@
-#include "engine/Debug.h"
 #include "engine/Resources.h"
+#include "engine/Debug.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +18,10 @@ protected:
         previous_ = Engine::Resources::Root();
         Engine::Resources::SetRoot(QUORVEL_ENGINE_TEST_ASSETS);
         Engine::Debug::SetEchoToStderr(false);
-        token_ = Engine::Debug::AddLogHandler(
-            [this](const std::string& m, const std::string&, Engine::LogType t) {
-                if (t == Engine::LogType::Error)
-                    errors_.push_back(m);
-            });
+        token_ = Engine::Debug::AddLogHandler([this](const std::string& m, const std::string&, Engine::LogType t) {
+            if (t == Engine::LogType::Error)
+                errors_.push_back(m);
+        });
     }
     void TearDown() override
     {
@@ -64,8 +63,15 @@ TEST_F(ResourcesTest, MissingResourceIsNoneWithoutError)
 TEST_F(ResourcesTest, RefusesPathsThatCouldLeaveTheRoot)
 {
     const char* refused[] = {
-        "", "/etc/passwd", "../CMakeLists", "Configs/../../CMakeLists", "Configs/./Csv/B_csv/Notes",
-        "Configs//Csv/B_csv/Notes", "Configs\\Csv\\B_csv\\Notes", "C:/Windows", "Configs/Csv/B_csv/",
+        "",
+        "/etc/passwd",
+        "../CMakeLists",
+        "Configs/../../CMakeLists",
+        "Configs/./Csv/B_csv/Notes",
+        "Configs//Csv/B_csv/Notes",
+        "Configs\\Csv\\B_csv\\Notes",
+        "C:/Windows",
+        "Configs/Csv/B_csv/",
     };
     for (const char* path : refused) {
         errors_.clear();
@@ -79,8 +85,12 @@ TEST_F(ResourcesTest, RefusesALinkThatLeadsOutOfTheRoot)
     namespace fs = std::filesystem;
     fs::path root = fs::temp_directory_path() / ("quorvel_resources_" + std::to_string(::getpid()));
     fs::create_directories(root / "Inside");
-    { std::ofstream(root / "outside.txt") << "secret"; }
-    { std::ofstream(root / "Inside" / "real.txt") << "fine"; }
+    {
+        std::ofstream(root / "outside.txt") << "secret";
+    }
+    {
+        std::ofstream(root / "Inside" / "real.txt") << "fine";
+    }
     fs::create_symlink(root / "outside.txt", root / "Inside" / "escape.txt");
     Engine::Resources::SetRoot(root / "Inside");
     EXPECT_EQ(Engine::Resources::LoadText("real").value_or(""), "fine");

@@ -16,7 +16,6 @@ class Runner : public Engine::Behaviour {
 public:
     std::vector<std::int64_t> marks;
     void Mark() { marks.push_back(Engine::Time::FrameCount()); }
-
 };
 
 class RoutineTest : public EngineFixture {
@@ -60,7 +59,8 @@ const std::vector<WaitCase> kWaits = {
          co_await Engine::WaitForNextFrame{};
          r.Mark();
      },
-     0.1, {1, 2, 3}},
+     0.1,
+     {1, 2, 3}},
     {"ScaledSeconds",
      [](Runner& r) -> Routine {
          r.Mark();
@@ -69,7 +69,8 @@ const std::vector<WaitCase> kWaits = {
          co_await Engine::WaitForSeconds(0.0f); // still a frame later
          r.Mark();
      },
-     0.1, {1, 4, 5}},
+     0.1,
+     {1, 4, 5}},
     {"ScaledSecondsFollowTheTimeScale",
      [](Runner& r) -> Routine {
          Engine::Time::SetTimeScale(0.5f);
@@ -77,7 +78,8 @@ const std::vector<WaitCase> kWaits = {
          co_await Engine::WaitForSeconds(0.25f);
          r.Mark();
      },
-     0.1, {1, 6}},
+     0.1,
+     {1, 6}},
     {"RealSecondsIgnoreTheTimeScale",
      [](Runner& r) -> Routine {
          Engine::Time::SetTimeScale(0.0f);
@@ -85,7 +87,8 @@ const std::vector<WaitCase> kWaits = {
          co_await Engine::WaitForSecondsRealtime(0.25f);
          r.Mark();
      },
-     0.1, {1, 4}},
+     0.1,
+     {1, 4}},
     {"FixedStep",
      [](Runner& r) -> Routine {
          Engine::Time::SetFixedDeltaTime(0.25f);
@@ -93,7 +96,8 @@ const std::vector<WaitCase> kWaits = {
          co_await Engine::WaitForFixedUpdate{};
          r.Mark();
      },
-     0.1, {1, 4}}, // 1/60 s left from frame 1, then 0.1 s a frame: the first step is due in frame 4
+     0.1,
+     {1, 4}}, // 1/60 s left from frame 1, then 0.1 s a frame: the first step is due in frame 4
     {"EndOfFrameIsTheSameFrame",
      [](Runner& r) -> Routine {
          r.Mark();
@@ -102,7 +106,8 @@ const std::vector<WaitCase> kWaits = {
          co_await Engine::WaitForEndOfFrame{};
          r.Mark();
      },
-     0.1, {1, 2, 3}},
+     0.1,
+     {1, 2, 3}},
     {"ChildRoutine",
      [](Runner& r) -> Routine {
          r.Mark();
@@ -113,7 +118,8 @@ const std::vector<WaitCase> kWaits = {
          }(r);
          r.Mark();
      },
-     0.1, {1, 1, 2, 2}},
+     0.1,
+     {1, 1, 2, 2}},
     {"FinishedChildGoesOnAtOnce",
      [](Runner& r) -> Routine {
          co_await [](Runner& self) -> Routine {
@@ -122,7 +128,8 @@ const std::vector<WaitCase> kWaits = {
          }(r);
          r.Mark();
      },
-     0.1, {1, 1}},
+     0.1,
+     {1, 1}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Waits, RoutineWaitTest, ::testing::ValuesIn(kWaits),

@@ -9,7 +9,8 @@
 
 #include "protocol/ProtocolHeader.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     using Network::ProtocolHeader;
     ProtocolHeader header;
     const bool accepted = header.FromBytes(std::span(data, size));

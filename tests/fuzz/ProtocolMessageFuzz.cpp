@@ -19,7 +19,8 @@
 
 namespace {
 
-void CheckStable(const google::protobuf::Message& prototype, std::span<const std::uint8_t> body) {
+void CheckStable(const google::protobuf::Message& prototype, std::span<const std::uint8_t> body)
+{
     const auto decoded = Network::MessageCodec::DecodeBody(prototype, body);
     if (decoded == nullptr) {
         return;
@@ -36,9 +37,10 @@ void CheckStable(const google::protobuf::Message& prototype, std::span<const std
     }
 }
 
-}  // namespace
+} // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     using Network::ProtocolHeader;
     const auto input = std::span(data, size);
     ProtocolHeader header;

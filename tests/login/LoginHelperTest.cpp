@@ -14,12 +14,12 @@
 #include "engine/FrameLoop.h"
 #include "engine/PlayerPrefs.h"
 #include "gateproto/gateproto.pb.h"
-#include "network/ISendProtocol.h"
 #include "login/LoginHelper.h"
 #include "login/LoginHelperHooks.h"
+#include "login/PlatformInterface.h"
+#include "network/ISendProtocol.h"
 #include "network/NetworkHooks.h"
 #include "network/NetworkManager.h"
-#include "login/PlatformInterface.h"
 
 namespace {
 
@@ -147,7 +147,7 @@ TEST_F(LoginHelperTest, GuestVerifyRequestNamesTheDevice)
     ASSERT_NE(verify, nullptr);
     EXPECT_EQ(verify->platform(), "tourist");
     EXPECT_EQ(verify->account(), Engine::DeviceInfo::DeviceUniqueIdentifier());
-    EXPECT_EQ(verify->version(), 1);  // "VersionCode"
+    EXPECT_EQ(verify->version(), 1); // "VersionCode"
     EXPECT_FALSE(verify->third_key().empty());
     EXPECT_EQ(verify->third_key().find_first_not_of("0123456789ABCDEF"), std::string::npos);
     EXPECT_FALSE(verify->has_resv());
@@ -188,7 +188,7 @@ TEST_F(LoginHelperTest, AccountWithRoleLogsOnAtOnce)
     EXPECT_EQ(logon->aid(), 3);
     EXPECT_EQ(logon->sid(), 4);
     EXPECT_EQ(logon->session_id(), "login-session");
-    EXPECT_EQ(sent.size(), 2u);  // no role creation
+    EXPECT_EQ(sent.size(), 2u); // no role creation
 }
 
 struct ErrorCase {
@@ -196,7 +196,7 @@ struct ErrorCase {
     std::uint32_t command;
     std::uint16_t result;
     std::vector<bool> finished;
-    const char* boxTextId;  // nullptr: no box
+    const char* boxTextId; // nullptr: no box
     friend void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -221,18 +221,17 @@ TEST_P(LoginHelperErrorTest, ErrorAnswerEndsOrHoldsTheLogin)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LoginHelperTest, LoginHelperErrorTest,
-    ::testing::Values(ErrorCase{"VersionBox", 402, 10408, {}, "NeedVersionUpdate"},
-                      ErrorCase{"MaintenanceBox", 402, 10409, {}, "ServerMaintenance"},
-                      ErrorCase{"VerifyFails", 402, 10402, {false}, nullptr},
-                      ErrorCase{"CreateFails", 408, 10407, {false}, nullptr},
-                      ErrorCase{"LogonQueued", 406, 10411, {}, nullptr},
-                      ErrorCase{"LogonFails", 406, 10401, {false}, nullptr},
-                      ErrorCase{"QueueNoticeFails", 409, 10401, {false}, nullptr},
-                      ErrorCase{"GateLoginFails", 502, 10512, {false}, nullptr},
-                      ErrorCase{"PlayerDataFails", 508, 10505, {false}, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(LoginHelperTest, LoginHelperErrorTest,
+                         ::testing::Values(ErrorCase{"VersionBox", 402, 10408, {}, "NeedVersionUpdate"},
+                                           ErrorCase{"MaintenanceBox", 402, 10409, {}, "ServerMaintenance"},
+                                           ErrorCase{"VerifyFails", 402, 10402, {false}, nullptr},
+                                           ErrorCase{"CreateFails", 408, 10407, {false}, nullptr},
+                                           ErrorCase{"LogonQueued", 406, 10411, {}, nullptr},
+                                           ErrorCase{"LogonFails", 406, 10401, {false}, nullptr},
+                                           ErrorCase{"QueueNoticeFails", 409, 10401, {false}, nullptr},
+                                           ErrorCase{"GateLoginFails", 502, 10512, {false}, nullptr},
+                                           ErrorCase{"PlayerDataFails", 508, 10505, {false}, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoginHelperTest, QueuedLogonGoesOnWithTheNextAnswer)
 {
@@ -320,4 +319,4 @@ TEST_F(LoginHelperTest, RegisteringAgainReplacesTheHandlers)
     EXPECT_EQ(finished, (std::vector<bool>{false}));
 }
 
-}  // namespace
+} // namespace

@@ -43,7 +43,8 @@ TEST_F(PlatformTest, GuestLoginAnswersWithinTheCall)
 {
     PlatformInterface::Setup();
     std::vector<std::string> answers;
-    auto token = PlatformInterface::OnPlatformLoginCallback.Add([&](const std::string& text) { answers.push_back(text); });
+    auto token =
+        PlatformInterface::OnPlatformLoginCallback.Add([&](const std::string& text) { answers.push_back(text); });
     PlatformInterface::CallPlatformLogin();
     EXPECT_EQ(answers, (std::vector<std::string>{""}));
     PlatformInterface::OnPlatformLoginCallback.Remove(token);
@@ -71,7 +72,8 @@ TEST_F(PlatformTest, MessagesRaiseTheirEventsAndQuitKeepsTheText)
 {
     PlatformInterface::Setup();
     std::vector<std::string> seen;
-    auto quit = PlatformInterface::OnPlatformQuitCallback.Add([&](const std::string& t) { seen.push_back("quit:" + t); });
+    auto quit =
+        PlatformInterface::OnPlatformQuitCallback.Add([&](const std::string& t) { seen.push_back("quit:" + t); });
     auto pay = PlatformInterface::OnPlatformPayCallback.Add([&](const std::string& t) { seen.push_back("pay:" + t); });
     Engine::GameObject* object = Engine::GameObject::Find("PlatformSdk");
     object->SendMessage("OnPlatformQuit", std::string("bye"));
@@ -112,4 +114,4 @@ TEST(PlatformTouristTest, TicksCountFromTheYearOneInLocalTime)
     EXPECT_LE(unixSeconds, static_cast<std::int64_t>(after) + 1);
 }
 
-}  // namespace
+} // namespace

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "RawCase.h"
 #include "core/Errors.h"
 #include "math/DFloat.h"
-#include "RawCase.h"
 
 namespace {
 

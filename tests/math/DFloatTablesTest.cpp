@@ -9,10 +9,7 @@
 
 namespace {
 
-int64_t Nearest(long double v)
-{
-    return static_cast<int64_t>(std::llround(v));
-}
+int64_t Nearest(long double v) { return static_cast<int64_t>(std::llround(v)); }
 
 TEST(DFloatTablesTest, QuarterSinesFollowTheirRule)
 {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "RawCase.h"
 #include "core/Errors.h"
 #include "math/DFloat.h"
-#include "RawCase.h"
 
 namespace {
 
@@ -33,8 +33,12 @@ TEST(DFloatTest, SharedValuesHaveTheirRawValues)
     });
     // The irrational ones are the exact value * 65536 truncated toward zero.
     const std::vector<std::pair<DFloat, long double>> irrational = {
-        {DFloat::Rad2Deg, 180.0L / M_PIl}, {DFloat::Deg2Rad, M_PIl / 180.0L}, {DFloat::E, M_El},
-        {DFloat::Pi, M_PIl},               {DFloat::PiOver2, M_PIl / 2},      {DFloat::PiOver4, M_PIl / 4},
+        {DFloat::Rad2Deg, 180.0L / M_PIl},
+        {DFloat::Deg2Rad, M_PIl / 180.0L},
+        {DFloat::E, M_El},
+        {DFloat::Pi, M_PIl},
+        {DFloat::PiOver2, M_PIl / 2},
+        {DFloat::PiOver4, M_PIl / 4},
         {DFloat::TwoPi, 2 * M_PIl},
     };
     for (const auto& [value, exact] : irrational) {
@@ -82,7 +86,7 @@ TEST(DFloatTest, ConversionToNumbers)
         {DFloat(-1.5), -2, -2},
         {DFloat(-0.5), -1, -1},
         {DFloat(1.75), 1, 1},
-        {DFloat(int64_t{1} << 33), 0, int64_t{1} << 33},  // int keeps the low 32 bits
+        {DFloat(int64_t{1} << 33), 0, int64_t{1} << 33}, // int keeps the low 32 bits
         {DFloat::MinValue, 0, -(int64_t{1} << 47)},
     };
     for (const auto& c : cases) {
@@ -199,8 +203,8 @@ TEST(DFloatTest, RoundingSignAndBounds)
         double floor, ceiling, round, truncate;
     };
     const std::vector<Case> cases = {
-        {-1.5, -2, -1, -1, -1},  {-1, -1, -1, -1, -1}, {2.5, 2, 3, 3, 2},    {-2.5, -3, -2, -2, -2},
-        {0.25, 0, 1, 0, 0},      {-0.25, -1, 0, 0, 0}, {3.75, 3, 4, 4, 3},   {0, 0, 0, 0, 0},
+        {-1.5, -2, -1, -1, -1}, {-1, -1, -1, -1, -1}, {2.5, 2, 3, 3, 2},  {-2.5, -3, -2, -2, -2},
+        {0.25, 0, 1, 0, 0},     {-0.25, -1, 0, 0, 0}, {3.75, 3, 4, 4, 3}, {0, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         const DFloat v(c.value);
@@ -227,9 +231,13 @@ TEST(DFloatTest, ClampTestsTheUpperBoundFirst)
         int value, min, max, expected;
     };
     const std::vector<Case> cases = {
-        {5, 1, 3, 3}, {0, 1, 3, 1}, {2, 1, 3, 2},
+        {5, 1, 3, 3},
+        {0, 1, 3, 1},
+        {2, 1, 3, 2},
         // min > max: above max gives max, below min gives min.
-        {5, 3, 1, 1}, {2, 3, 1, 1}, {0, 3, 1, 3},
+        {5, 3, 1, 1},
+        {2, 3, 1, 1},
+        {0, 3, 1, 3},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DFloat::Clamp(c.value, c.min, c.max), DFloat(c.expected))

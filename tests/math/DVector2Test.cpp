@@ -9,10 +9,7 @@
 
 namespace {
 
-DVector2 RawVector(int64_t x, int64_t y)
-{
-    return {DFloat::FromRaw(x), DFloat::FromRaw(y)};
-}
+DVector2 RawVector(int64_t x, int64_t y) { return {DFloat::FromRaw(x), DFloat::FromRaw(y)}; }
 
 // Stand-ins for the engine's floating-point vectors.
 struct TwoFloats {

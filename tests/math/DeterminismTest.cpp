@@ -42,10 +42,10 @@ public:
         state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
         const uint64_t bits = state_ >> 11;
         switch (state_ >> 62) {
-        case 0: return DFloat::FromRaw(static_cast<int64_t>(bits << 11));           // anything
-        case 1: return DFloat::FromRaw(static_cast<int64_t>(bits & 0xFFFFFF) - 0x800000);  // |v| < 128
-        case 2: return DFloat::FromRaw(static_cast<int64_t>(bits & 0x3FFFFFFFF));   // 0..262144
-        default: return DFloat(static_cast<int32_t>(bits % 721) - 360);             // whole degrees
+        case 0: return DFloat::FromRaw(static_cast<int64_t>(bits << 11));                 // anything
+        case 1: return DFloat::FromRaw(static_cast<int64_t>(bits & 0xFFFFFF) - 0x800000); // |v| < 128
+        case 2: return DFloat::FromRaw(static_cast<int64_t>(bits & 0x3FFFFFFFF));         // 0..262144
+        default: return DFloat(static_cast<int32_t>(bits % 721) - 360);                   // whole degrees
         }
     }
 
@@ -59,7 +59,7 @@ void Guarded(StateHash& hash, Op op)
     try {
         hash.Add(op());
     } catch (const std::exception&) {
-        hash.Add(DFloat::MinValue);  // errors are part of the trace
+        hash.Add(DFloat::MinValue); // errors are part of the trace
     }
 }
 

@@ -11,10 +11,7 @@
 
 namespace {
 
-FMatrix Counting()
-{
-    return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-}
+FMatrix Counting() { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}; }
 
 TEST(FMatrixTest, ProductsAndTranspose)
 {

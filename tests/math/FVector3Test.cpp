@@ -12,9 +12,9 @@ namespace {
 TEST(FVector3Test, SharedDirections)
 {
     const std::vector<std::pair<FVector3, FVector3>> cases = {
-        {FVector3::Zero(), {0, 0, 0}},     {FVector3::One(), {1, 1, 1}},     {FVector3::UnitX(), {1, 0, 0}},
-        {FVector3::UnitY(), {0, 1, 0}},    {FVector3::UnitZ(), {0, 0, 1}},   {FVector3::Up(), {0, 1, 0}},
-        {FVector3::Down(), {0, -1, 0}},    {FVector3::Right(), {1, 0, 0}},   {FVector3::Left(), {-1, 0, 0}},
+        {FVector3::Zero(), {0, 0, 0}},     {FVector3::One(), {1, 1, 1}},      {FVector3::UnitX(), {1, 0, 0}},
+        {FVector3::UnitY(), {0, 1, 0}},    {FVector3::UnitZ(), {0, 0, 1}},    {FVector3::Up(), {0, 1, 0}},
+        {FVector3::Down(), {0, -1, 0}},    {FVector3::Right(), {1, 0, 0}},    {FVector3::Left(), {-1, 0, 0}},
         {FVector3::Forward(), {0, 0, -1}}, {FVector3::Backward(), {0, 0, 1}},
     };
     for (const auto& [actual, expected] : cases) {

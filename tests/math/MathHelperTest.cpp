@@ -31,8 +31,7 @@ TEST(MathHelperTest, Interpolation)
         {"CatmullRom at 1 is value3", MathHelper::CatmullRom(1, 4, 9, 16, 1), 9},
         {"CatmullRom of a line", MathHelper::CatmullRom(0, 1, 2, 3, half), DFloat(1.5)},
         // The bracket is raw -4 * 0.25 + 4 * 0.125 = -1 + 0; halving -1 rounds toward minus infinity.
-        {"CatmullRom halving rounds down", MathHelper::CatmullRom(0, 0, 0, DFloat::FromRaw(4), half),
-         -DFloat::Epsilon},
+        {"CatmullRom halving rounds down", MathHelper::CatmullRom(0, 0, 0, DFloat::FromRaw(4), half), -DFloat::Epsilon},
         {"Hermite at 0", MathHelper::Hermite(3, 100, 7, -100, 0), 3},
         {"Hermite at 1 is value2 exactly", MathHelper::Hermite(3, 100, DFloat(7.1f), -100, 1), DFloat(7.1f)},
         {"Hermite midway", MathHelper::Hermite(0, 0, 4, 0, half), 2},

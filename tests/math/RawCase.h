@@ -21,7 +21,4 @@ inline void ExpectRaw(const std::vector<RawCase>& cases)
     }
 }
 
-inline DFloat Raw(int64_t raw)
-{
-    return DFloat::FromRaw(raw);
-}
+inline DFloat Raw(int64_t raw) { return DFloat::FromRaw(raw); }

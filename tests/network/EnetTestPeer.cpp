@@ -80,8 +80,9 @@ void EnetTestPeer::Run()
                 ++disconnects_;
                 break;
             case ENET_EVENT_TYPE_RECEIVE: {
-                Packet packet{std::vector<std::uint8_t>(event.packet->data, event.packet->data + event.packet->dataLength),
-                              event.channelID, (event.packet->flags & ENET_PACKET_FLAG_RELIABLE) != 0};
+                Packet packet{
+                    std::vector<std::uint8_t>(event.packet->data, event.packet->data + event.packet->dataLength),
+                    event.channelID, (event.packet->flags & ENET_PACKET_FLAG_RELIABLE) != 0};
                 enet_packet_destroy(event.packet);
                 if (responder_) {
                     for (const auto& answer : responder_(packet.bytes))
@@ -92,8 +93,7 @@ void EnetTestPeer::Run()
                 received_.push_back(std::move(packet));
                 break;
             }
-            default:
-                break;
+            default: break;
             }
             serviced = enet_host_check_events(host_, &event);
         }
@@ -120,4 +120,4 @@ SilentUdpPort::~SilentUdpPort()
         ::close(fd_);
 }
 
-}  // namespace NetworkTest
+} // namespace NetworkTest

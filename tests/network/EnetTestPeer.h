@@ -49,7 +49,7 @@ private:
 
     Network::LibraryUse<Network::EnetLibrary> library_;
     ENetHost* host_ = nullptr;
-    ENetPeer* client_ = nullptr;  // peer thread only
+    ENetPeer* client_ = nullptr; // peer thread only
     std::uint16_t port_ = 0;
     Responder responder_;
     mutable std::mutex mutex_;
@@ -73,4 +73,4 @@ private:
     std::uint16_t port_ = 0;
 };
 
-}  // namespace NetworkTest
+} // namespace NetworkTest

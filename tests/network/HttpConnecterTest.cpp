@@ -12,7 +12,7 @@ namespace {
 
 // What the HTTP server saw of one request.
 struct HttpRequestSeen {
-    std::string head;  // request line and header lines
+    std::string head; // request line and header lines
     std::vector<std::uint8_t> body;
 };
 
@@ -103,5 +103,5 @@ TEST(HttpConnecterTest, ServerErrorAndBadAddressFailTheRequest)
     EXPECT_TRUE(sink.Responses().empty());
 }
 
-}  // namespace
-}  // namespace NetworkTest
+} // namespace
+} // namespace NetworkTest

@@ -147,5 +147,5 @@ TEST_F(NetworkLoopbackTest, LostConnectionRaisesOnNetworkErrorButANewAddressDoes
     EXPECT_EQ(lost, std::vector<ProtocolDataType>{ProtocolDataType::Udp});
 }
 
-}  // namespace
-}  // namespace NetworkTest
+} // namespace
+} // namespace NetworkTest

@@ -49,9 +49,10 @@ protected:
                 text += ":" + std::to_string(command);
             Note(text);
         });
-        resultErrorToken = NetworkManager::OnProtocolResultError.Add([this](std::uint32_t command, std::uint16_t result) {
-            Note("resultError:" + std::to_string(command) + ":" + std::to_string(result));
-        });
+        resultErrorToken =
+            NetworkManager::OnProtocolResultError.Add([this](std::uint32_t command, std::uint16_t result) {
+                Note("resultError:" + std::to_string(command) + ":" + std::to_string(result));
+            });
         networkErrorToken = NetworkManager::OnNetworkError.Add(
             [this](ProtocolDataType type) { Note("networkError:" + std::to_string(static_cast<int>(type))); });
     }
@@ -75,12 +76,12 @@ protected:
     // A handler that notes its command, result and the request it was given.
     void Handle(std::uint32_t command)
     {
-        handlers.emplace_back(command, NetworkManager::RegisterHandler(command, [this, command](std::uint16_t result,
-                                                                                  const MessagePtr& response,
-                                                                                  const MessagePtr& request) {
-            Note("handler:" + std::to_string(command));
-            answers.push_back({command, result, response, request});
-        }));
+        handlers.emplace_back(command, NetworkManager::RegisterHandler(
+                                           command, [this, command](std::uint16_t result, const MessagePtr& response,
+                                                                    const MessagePtr& request) {
+                                               Note("handler:" + std::to_string(command));
+                                               answers.push_back({command, result, response, request});
+                                           }));
     }
 
     // Sends a request and returns its sequence number.
@@ -164,13 +165,14 @@ TEST_F(NetworkManagerTest, RetriedRequestKeepsItsSequenceAndBytesThenFails)
     ASSERT_TRUE(transport->WaitProcessed(2));
     PumpUntil([&] { return !notes.empty() && notes.back() == "tipText:text(CommunicationFailure)"; });
     auto sent = transport->Processed();
-    ASSERT_EQ(sent.size(), 2u);  // one send and one retry
+    ASSERT_EQ(sent.size(), 2u); // one send and one retry
     EXPECT_EQ(sent[0].sequence, sequence);
     EXPECT_EQ(sent[1].sequence, sequence);
     EXPECT_EQ(sent[1].requestData, sent[0].requestData);
     EXPECT_EQ(sent[0].retryCount, 1);
     EXPECT_EQ(sent[1].retryCount, 0);
-    EXPECT_EQ(notes, (std::vector<std::string>{"add", "forceRemove", "sendError:530", "tipText:text(CommunicationFailure)"}));
+    EXPECT_EQ(notes,
+              (std::vector<std::string>{"add", "forceRemove", "sendError:530", "tipText:text(CommunicationFailure)"}));
 }
 
 TEST_F(NetworkManagerTest, AnswersInReverseOrderPairWithTheirOwnRequests)
@@ -202,8 +204,8 @@ TEST_F(NetworkManagerTest, UnpairedAnswerCarriesTheLastSentRequestAndLeavesTheOv
     std::uint32_t iconSequence = Send(Icon(), false);
     Send(name, false);
     ASSERT_TRUE(transport->WaitProcessed(2));
-    Answer(531, iconSequence);  // its request did not wait: nothing to pair with
-    Answer(524, 0);             // a notice
+    Answer(531, iconSequence); // its request did not wait: nothing to pair with
+    Answer(524, 0);            // a notice
     PumpUntil([&] { return answers.size() == 2; });
     EXPECT_EQ(answers[0].request, name);
     EXPECT_EQ(answers[1].request, name);
@@ -220,14 +222,14 @@ TEST_F(NetworkManagerTest, TimeoutIsStrictlyLaterThanTheTimeoutAndALateAnswerSti
     ASSERT_TRUE(transport->WaitProcessed(1));
     clock->Advance(Network::Connecter::kDefaultTimeout);
     NetworkManager::OnUpdate();
-    EXPECT_EQ(notes, (std::vector<std::string>{"add"}));  // exactly the time-out: still waiting
+    EXPECT_EQ(notes, (std::vector<std::string>{"add"})); // exactly the time-out: still waiting
     clock->Advance(1);
     NetworkManager::OnUpdate();
-    EXPECT_EQ(notes, (std::vector<std::string>{"add", "forceRemove", "sendError:530",
-                                               "tipText:text(CommunicationFailure)"}));
+    EXPECT_EQ(notes,
+              (std::vector<std::string>{"add", "forceRemove", "sendError:530", "tipText:text(CommunicationFailure)"}));
     Answer(531, sequence);
     PumpUntil([&] { return answers.size() == 1; });
-    EXPECT_EQ(answers[0].request, icon);  // the transport's last request
+    EXPECT_EQ(answers[0].request, icon); // the transport's last request
     EXPECT_EQ(notes.back(), "handler:531");
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "remove"), 0);
 }
@@ -295,9 +297,8 @@ TEST_P(NetworkManagerResultTest, ErrorResultTipsUnlessTheLoginHandlesItThenRepor
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, NetworkManagerResultTest,
-                         ::testing::Values(ResultCase{10408, false}, ResultCase{10409, false},
-                                           ResultCase{10411, false}, ResultCase{10410, true},
-                                           ResultCase{10501, true}),
+                         ::testing::Values(ResultCase{10408, false}, ResultCase{10409, false}, ResultCase{10411, false},
+                                           ResultCase{10410, true}, ResultCase{10501, true}),
                          [](const auto& info) { return std::to_string(info.param.result); });
 
 TEST_F(NetworkManagerTest, OneFrameDispatchesThenTimesOutThenReportsFailuresThenOneTransportError)
@@ -308,14 +309,13 @@ TEST_F(NetworkManagerTest, OneFrameDispatchesThenTimesOutThenReportsFailuresThen
     ASSERT_TRUE(transport->WaitProcessed(2));
     Answer(531, iconSequence, 10410);
     WaitDispatchable(1);
-    clock->Advance(Network::Connecter::kDefaultTimeout + 1);  // the name request is overdue now
+    clock->Advance(Network::Connecter::kDefaultTimeout + 1); // the name request is overdue now
     NetworkManager::GetNetworkThread()->PutConnecterError(ProtocolDataType::Udp);
     std::size_t start = notes.size();
     NetworkManager::OnUpdate();
-    EXPECT_EQ(NotesAfter(start),
-              (std::vector<std::string>{"tip:10410:default", "resultError:531:10410", "remove", "handler:531",
-                                        "forceRemove", "sendError:560", "tipText:text(CommunicationFailure)",
-                                        "networkError:3"}));
+    EXPECT_EQ(NotesAfter(start), (std::vector<std::string>{"tip:10410:default", "resultError:531:10410", "remove",
+                                                           "handler:531", "forceRemove", "sendError:560",
+                                                           "tipText:text(CommunicationFailure)", "networkError:3"}));
 }
 
 TEST_F(NetworkManagerTest, TransportErrorsAreRaisedOnePerFrame)
@@ -345,8 +345,8 @@ TEST_F(NetworkManagerTest, UnknownCommandAndUndecodableBodyAreDroppedAndTheReque
     Handle(524);
     std::uint32_t sequence = Send(Icon(), true);
     ASSERT_TRUE(transport->WaitProcessed(1));
-    Answer(526, sequence);                 // a command without a class
-    Answer(531, sequence, 0, {0xFF});      // not a valid encoding
+    Answer(526, sequence);            // a command without a class
+    Answer(531, sequence, 0, {0xFF}); // not a valid encoding
     Answer(524, 0);
     PumpUntil([&] { return !answers.empty(); });
     ASSERT_EQ(answers.size(), 1u);
@@ -357,9 +357,9 @@ TEST_F(NetworkManagerTest, UnknownCommandAndUndecodableBodyAreDroppedAndTheReque
 TEST_F(NetworkManagerTest, HandlersRunInRegistrationOrderAndAThrowingOneDoesNotStopTheNext)
 {
     handlers.emplace_back(524, NetworkManager::RegisterHandler(524, [this](auto, auto&, auto&) {
-        Note("first");
-        throw std::runtime_error("broken handler");
-    }));
+                              Note("first");
+                              throw std::runtime_error("broken handler");
+                          }));
     Handle(524);
     Answer(524, 0);
     PumpUntil([&] { return answers.size() == 1; });
@@ -401,7 +401,7 @@ TEST_P(NormalSendProtocolTest, PracticeRoomInputsGoToTheLocalEmulationAndRevives
     auto input = std::make_shared<gateproto::SendInputReq>();
     input->set_input(GetParam().input);
     std::uint32_t sequence = Send(input, false);
-    Send(Icon(), false);  // a marker: once it is through, the input was too
+    Send(Icon(), false); // a marker: once it is through, the input was too
     ASSERT_TRUE(WaitUntil([&] {
         auto sent = transport->Processed();
         return !sent.empty() && sent.back().requestCommand == 530;
@@ -413,8 +413,7 @@ TEST_P(NormalSendProtocolTest, PracticeRoomInputsGoToTheLocalEmulationAndRevives
 
 INSTANTIATE_TEST_SUITE_P(Inputs, NormalSendProtocolTest,
                          ::testing::Values(PracticeCase{false, 3, true, false}, PracticeCase{true, 3, false, true},
-                                           PracticeCase{true, 100, true, true},
-                                           PracticeCase{false, 100, true, false}));
+                                           PracticeCase{true, 100, true, true}, PracticeCase{false, 100, true, false}));
 
-}  // namespace
-}  // namespace NetworkTest
+} // namespace
+} // namespace NetworkTest

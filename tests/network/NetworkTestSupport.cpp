@@ -4,8 +4,7 @@
 
 namespace NetworkTest {
 
-bool WaitUntil(const std::function<bool()>& pred, const std::function<void()>& step,
-               std::chrono::milliseconds patience)
+bool WaitUntil(const std::function<bool()>& pred, const std::function<void()>& step, std::chrono::milliseconds patience)
 {
     auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
@@ -132,13 +131,14 @@ std::vector<Network::SendReqData> FakeConnecter::Processed() const
 std::function<std::unique_ptr<Network::Connecter>(Network::ProtocolDataType, Network::IConnecterSink&)>
 FakeUdpOnly(FakeConnecter*& made)
 {
-    return [&made](Network::ProtocolDataType type, Network::IConnecterSink& sink) -> std::unique_ptr<Network::Connecter> {
-        if (type != Network::ProtocolDataType::Udp)
-            return nullptr;
-        auto fake = std::make_unique<FakeConnecter>(sink);
-        made = fake.get();
-        return fake;
-    };
+    return
+        [&made](Network::ProtocolDataType type, Network::IConnecterSink& sink) -> std::unique_ptr<Network::Connecter> {
+            if (type != Network::ProtocolDataType::Udp)
+                return nullptr;
+            auto fake = std::make_unique<FakeConnecter>(sink);
+            made = fake.get();
+            return fake;
+        };
 }
 
-}  // namespace NetworkTest
+} // namespace NetworkTest

@@ -33,7 +33,7 @@ class FakeClock final : public Network::INetworkClock {
 public:
     std::int64_t NowMilliseconds() const override
     {
-        std::int64_t now = now_.fetch_add(step_.load()) ;
+        std::int64_t now = now_.fetch_add(step_.load());
         if (onRead_)
             onRead_();
         return now;
@@ -107,4 +107,4 @@ private:
 std::function<std::unique_ptr<Network::Connecter>(Network::ProtocolDataType, Network::IConnecterSink&)>
 FakeUdpOnly(FakeConnecter*& made);
 
-}  // namespace NetworkTest
+} // namespace NetworkTest

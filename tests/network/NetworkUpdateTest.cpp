@@ -19,7 +19,7 @@ protected:
         Engine::FrameLoop::Reset();
         NetworkManager::Options options;
         options.connecters = FakeUdpOnly(transport);
-        NetworkManager::Initialize(options);  // with the pump object
+        NetworkManager::Initialize(options); // with the pump object
     }
     void TearDown() override
     {
@@ -51,5 +51,5 @@ TEST_F(NetworkUpdateTest, PumpObjectDispatchesAnswersInTheFrameLoopAndStopsTheLa
     EXPECT_EQ(NetworkManager::GetNetworkThread(), nullptr);
 }
 
-}  // namespace
-}  // namespace NetworkTest
+} // namespace
+} // namespace NetworkTest

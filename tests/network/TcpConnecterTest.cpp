@@ -39,7 +39,7 @@ TEST(TcpConnecterShortTest, OneConnectionPerRequestCarriesExactlyOneAnswer)
     EXPECT_EQ(sink.Responses()[0].responseCommand, 531u);
     EXPECT_EQ(sink.Responses()[0].sequence, 4u);
     EXPECT_EQ(*sink.Responses()[0].responseData, (std::vector<std::uint8_t>{0x08, 0x02}));
-    EXPECT_TRUE(sink.Confirmed().empty());  // nothing on it is timed by the layer
+    EXPECT_TRUE(sink.Confirmed().empty()); // nothing on it is timed by the layer
     EXPECT_TRUE(sink.Failed().empty());
     ASSERT_TRUE(WaitUntil([&] { return server.Accepted() == 2 && closedByClient.load(); }));
 }
@@ -71,7 +71,7 @@ TEST(TcpConnecterPersistentTest, ConnectionStaysOpenAndAnswersArriveWithoutReque
     connecter.ProcessProtocol(Request(530, 2));
     ASSERT_TRUE(WaitUntil([&] { return sink.Responses().size() == 2; }));
     EXPECT_EQ(server.Accepted(), 1);
-    EXPECT_EQ(sink.Confirmed().size(), 2u);  // registered as waiting
+    EXPECT_EQ(sink.Confirmed().size(), 2u); // registered as waiting
     EXPECT_EQ(sink.Responses()[1].sequence, 2u);
     EXPECT_EQ(sink.Responses()[1].request, nullptr);
 }
@@ -98,7 +98,7 @@ TEST(TcpConnecterPersistentTest, BadLengthClosesTheConnectionAndTheNextRequestCo
     TcpTestServer server([](int fd) {
         auto request = TcpTestServer::ReadMessage(fd);
         std::vector<std::uint8_t> bad = MessageBytes(524, 0, 0);
-        bad[4] = 15;  // length below the header
+        bad[4] = 15; // length below the header
         TcpTestServer::WriteAll(fd, bad);
         TcpTestServer::WaitForEnd(fd);
     });
@@ -113,8 +113,8 @@ TEST(TcpConnecterPersistentTest, BadLengthClosesTheConnectionAndTheNextRequestCo
         return server.Accepted() >= 2;
     }));
     EXPECT_TRUE(sink.Responses().empty());
-    EXPECT_TRUE(sink.Errors().empty());  // never reported as a lost transport
+    EXPECT_TRUE(sink.Errors().empty()); // never reported as a lost transport
 }
 
-}  // namespace
-}  // namespace NetworkTest
+} // namespace
+} // namespace NetworkTest

@@ -25,7 +25,7 @@ bool WaitReadable(int fd, std::chrono::steady_clock::time_point deadline)
     }
 }
 
-}  // namespace
+} // namespace
 
 TcpTestServer::TcpTestServer(Handler handler) : handler_(std::move(handler))
 {
@@ -122,4 +122,4 @@ void TcpTestServer::WriteAll(int fd, const std::string& text)
     WriteAll(fd, std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
-}  // namespace NetworkTest
+} // namespace NetworkTest

@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "EnetTestPeer.h"
-#include "gateproto/gateproto.pb.h"
 #include "NetworkTestSupport.h"
+#include "gateproto/gateproto.pb.h"
 #include "network/UdpConnecterEnet.h"
 
 namespace NetworkTest {
@@ -46,7 +46,7 @@ TEST_F(UdpConnecterEnetTest, ConnectsSendsReliablyOnChannelZeroAndHandsTheAnswer
     connecter.SetUrl(peer.Url());
     connecter.ProcessProtocol(request);
     ASSERT_TRUE(sink.Failed().empty());
-    ASSERT_EQ(sink.Confirmed().size(), 1u);  // registered as waiting
+    ASSERT_EQ(sink.Confirmed().size(), 1u); // registered as waiting
     EXPECT_EQ(sink.Confirmed()[0].sequence, 7u);
 
     TickUntil([&] { return !sink.Responses().empty(); });
@@ -81,7 +81,7 @@ TEST_F(UdpConnecterEnetTest, ConnectTimeoutFailsTheRequestAndKeepsTheCostTime)
     EXPECT_EQ(sink.Failed()[0].sequence, 3u);
     EXPECT_EQ(sink.Failed()[0].requestData, request.requestData);
     EXPECT_TRUE(sink.Confirmed().empty());
-    EXPECT_EQ(connecter.GetConnectCostTime(), 300);  // a failed connect measures nothing
+    EXPECT_EQ(connecter.GetConnectCostTime(), 300); // a failed connect measures nothing
 }
 
 TEST_F(UdpConnecterEnetTest, ConnectCostIsTheTimeoutUntilAConnectIsMeasured)
@@ -125,8 +125,7 @@ struct PacketCase {
 
 void PrintTo(const PacketCase& packetCase, std::ostream* out) { *out << packetCase.name; }
 
-class UdpConnecterEnetDropTest : public UdpConnecterEnetTest,
-                                 public ::testing::WithParamInterface<PacketCase> {};
+class UdpConnecterEnetDropTest : public UdpConnecterEnetTest, public ::testing::WithParamInterface<PacketCase> {};
 
 // An unreadable packet is dropped; the packet after it still arrives.
 TEST_P(UdpConnecterEnetDropTest, UnreadablePacketIsDroppedAndTheNextOneArrives)
@@ -150,12 +149,11 @@ std::vector<std::uint8_t> WithLength(std::vector<std::uint8_t> bytes, std::uint3
 
 INSTANTIATE_TEST_SUITE_P(
     Packets, UdpConnecterEnetDropTest,
-    ::testing::Values(
-        PacketCase{"TenBytes", std::vector<std::uint8_t>(10, 0x01)},
-        PacketCase{"BodyShorterThanLength", WithLength(MessageBytes(531, 1, 0, {1, 2, 3}), 16 + 8)},
-        PacketCase{"LengthBelowHeader", WithLength(MessageBytes(531, 1, 0), 15)},
-        PacketCase{"LengthAboveOneMebibyte", WithLength(MessageBytes(531, 1, 0), (1u << 20) + 1)},
-        PacketCase{"ErrorResultWithHugeLength", WithLength(MessageBytes(531, 1, 10501), (1u << 20) + 1)}),
+    ::testing::Values(PacketCase{"TenBytes", std::vector<std::uint8_t>(10, 0x01)},
+                      PacketCase{"BodyShorterThanLength", WithLength(MessageBytes(531, 1, 0, {1, 2, 3}), 16 + 8)},
+                      PacketCase{"LengthBelowHeader", WithLength(MessageBytes(531, 1, 0), 15)},
+                      PacketCase{"LengthAboveOneMebibyte", WithLength(MessageBytes(531, 1, 0), (1u << 20) + 1)},
+                      PacketCase{"ErrorResultWithHugeLength", WithLength(MessageBytes(531, 1, 10501), (1u << 20) + 1)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UdpConnecterEnetTest, ErrorResultWithTrailingBytesYieldsNoBody)
@@ -213,5 +211,5 @@ TEST_F(UdpConnecterEnetTest, NewAddressDisconnectsWithoutTransportErrorAndNextRe
     EXPECT_TRUE(sink.Errors().empty());
 }
 
-}  // namespace
-}  // namespace NetworkTest
+} // namespace
+} // namespace NetworkTest

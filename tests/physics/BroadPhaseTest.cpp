@@ -16,10 +16,7 @@ using Collision::AABB;
 using Collision::DynamicTree;
 using Collision::DynamicTreeBroadPhase;
 
-AABB Box01(double x, double y)
-{
-    return AABB(V(x, y), V(x + 1, y + 1));
-}
+AABB Box01(double x, double y) { return AABB(V(x, y), V(x + 1, y + 1)); }
 
 // Adds a proxy whose stored record carries its child index as a tag.
 int Add(DynamicTreeBroadPhase& bp, const AABB& aabb, int tag)
@@ -68,8 +65,8 @@ TEST(DynamicTree, IdsAndHeightsOfTheFirstProxies)
 TEST(DynamicTree, InsertionStopRuleComparesTheChildCostsWithEachOther)
 {
     DynamicTree<int> tree;
-    tree.AddProxy(Box01(0, 0), 0);   // id 0
-    tree.AddProxy(Box01(10, 0), 1);  // id 1, root 2
+    tree.AddProxy(Box01(0, 0), 0);  // id 0
+    tree.AddProxy(Box01(10, 0), 1); // id 1, root 2
     int far = tree.AddProxy(Box01(100, 0), 2);
     EXPECT_EQ(far, 3);
     EXPECT_EQ(tree.Root(), 2);
@@ -179,7 +176,7 @@ TEST(Sorter, SortsStablyByCompareTo)
     };
     const std::vector<Case> cases = {
         {{{2, 0}, {2, 1}, {1, 2}}, {2, 0, 1}},
-        {{{3, 0}, {2, 1}, {1, 2}}, {2, 1, 0}},                 // a descending run is reversed
+        {{{3, 0}, {2, 1}, {1, 2}}, {2, 1, 0}}, // a descending run is reversed
         {{{1, 0}, {1, 1}, {0, 2}, {1, 3}}, {2, 0, 1, 3}},
         {{{5, 0}}, {0}},
     };

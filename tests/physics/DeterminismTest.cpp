@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "PhysicsTestUtil.h"
 #include "core/Errors.h"
 #include "physics/Dynamics/Contacts/Contact.h"
-#include "PhysicsTestUtil.h"
 
 namespace PhysicsTest {
 namespace {
@@ -66,12 +66,8 @@ public:
         // pair keys occur all the time.
         int id = 10 + i % 4;
         switch (i % 4) {
-        case 0:
-            body->CreateFixture(Box(Raw(32768 + (i % 3) * 16384), Raw(32768)), id, 0);
-            break;
-        case 1:
-            body->CreateFixture(Circle(Raw(26000 + (i % 5) * 6000)), id, 0);
-            break;
+        case 0: body->CreateFixture(Box(Raw(32768 + (i % 3) * 16384), Raw(32768)), id, 0); break;
+        case 1: body->CreateFixture(Circle(Raw(26000 + (i % 5) * 6000)), id, 0); break;
         case 2: {
             Common::Vertices triangle(3);
             triangle.push_back(V(-0.6, -0.5));

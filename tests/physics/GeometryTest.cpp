@@ -50,8 +50,8 @@ TEST(PolygonShape, ClockwiseOutlineIsTakenAsGivenWithInwardNormals)
 TEST(AABB, TouchingBoxesOverlapAndSeparatedOnesDoNot)
 {
     AABB a(V(0, 0), V(1, 1));
-    EXPECT_TRUE(AABB::TestOverlap(a, AABB(V(1, 0), V(2, 1))));           // shared edge
-    EXPECT_TRUE(AABB::TestOverlap(a, AABB(V(1, 1), V(2, 2))));           // shared corner
+    EXPECT_TRUE(AABB::TestOverlap(a, AABB(V(1, 0), V(2, 1)))); // shared edge
+    EXPECT_TRUE(AABB::TestOverlap(a, AABB(V(1, 1), V(2, 2)))); // shared corner
     EXPECT_FALSE(AABB::TestOverlap(a, AABB(RawDVector2(65537, 0), V(2, 1))));
     EXPECT_FALSE(AABB::TestOverlap(a, AABB(V(0, -2), RawDVector2(65536, -1))));
 }

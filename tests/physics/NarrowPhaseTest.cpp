@@ -99,16 +99,22 @@ TEST(Manifold, PolygonScenarios)
     };
     const std::vector<Case> cases = {
         // Side by side, overlapping: A's face is the reference (separationB < 0).
-        {{"side by side", 2, ManifoldType::FaceA, kOne, 0, kOne, 0,
-          {{-kOne, -kOne, 65537}, {-kOne, 40616, 16777986}}},
-         &box, At(V(1.5, 0.5))},
+        {{"side by side", 2, ManifoldType::FaceA, kOne, 0, kOne, 0, {{-kOne, -kOne, 65537}, {-kOne, 40616, 16777986}}},
+         &box,
+         At(V(1.5, 0.5))},
         // Apart along B's face normal by 1000 raw (> 196, < 7848): B's face,
         // point ids byte-swapped.
-        {{"B reference face", 2, ManifoldType::FaceB, -kOne, 0, -kOne, 0,
+        {{"B reference face",
+          2,
+          ManifoldType::FaceB,
+          -kOne,
+          0,
+          -kOne,
+          0,
           {{kOne, kOne, 16777986}, {kOne, -57000, 65537}}},
-         &box, At(RawDVector2(2 * kOne + 1000, 16384))},
-        {{"apart beyond the skins", 0, ManifoldType::FaceA, 0, 0, 0, 0, {}}, &box,
-         At(RawDVector2(2 * kOne + 7849, 0))},
+         &box,
+         At(RawDVector2(2 * kOne + 1000, 16384))},
+        {{"apart beyond the skins", 0, ManifoldType::FaceA, 0, 0, 0, 0, {}}, &box, At(RawDVector2(2 * kOne + 7849, 0))},
         // Overlapping thin triangles whose incident edge is clipped to one point.
         {{"clipped away", 0, ManifoldType::FaceA, 0, 0, 0, 0, {}}, &thin, At(V(-1.3, -1.05), DFloat(0.8))},
     };

@@ -18,15 +18,9 @@ using KestrowPhysics::Collision::Shapes::PolygonShape;
 // The game's physics step, raw 2184 (1/30 s).
 inline constexpr DFloat kStep = DFloat::FromRaw(2184);
 
-inline DFloat Raw(std::int64_t raw)
-{
-    return DFloat::FromRaw(raw);
-}
+inline DFloat Raw(std::int64_t raw) { return DFloat::FromRaw(raw); }
 
-inline DVector2 V(double x, double y)
-{
-    return DVector2(DFloat(x), DFloat(y));
-}
+inline DVector2 V(double x, double y) { return DVector2(DFloat(x), DFloat(y)); }
 
 // An axis-aligned box outline, counter-clockwise from the lower left.
 inline PolygonShape Box(DFloat halfWidth, DFloat halfHeight, DVector2 center = DVector2())

@@ -46,9 +46,9 @@ TEST(World, SleepTolerancesDecideWhetherTheClockRuns)
         bool sleeps;
     };
     const std::vector<Case> cases = {
-        {RawDVector2(3930, 0), Raw(0), true},     // v . v = 235: not above LinTolSqr
-        {RawDVector2(3940, 0), Raw(0), false},    // v . v = 236
-        {RawDVector2(0, 0), Raw(2287), true},     // |w| compared with 2287, not its square
+        {RawDVector2(3930, 0), Raw(0), true},  // v . v = 235: not above LinTolSqr
+        {RawDVector2(3940, 0), Raw(0), false}, // v . v = 236
+        {RawDVector2(0, 0), Raw(2287), true},  // |w| compared with 2287, not its square
         {RawDVector2(0, 0), Raw(2288), false},
     };
     for (const Case& c : cases) {

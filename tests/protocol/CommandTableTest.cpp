@@ -107,66 +107,100 @@ const std::vector<Row> kClientReceived = {
 // Commands of the login and gate servers that the client neither sends nor
 // receives, with the message each names.
 const std::vector<Row> kServerOnlyOfClientPackages = {
-    {403, "PbLogin.GetAllAreaReq"},     {404, "PbLogin.GetAllAreaRsp"},
-    {503, "gateproto.KickoutReq"},      {504, "gateproto.KickoutRsp"},
-    {527, "gateproto.MatchTimeout"},    {528, "gateproto.PlayerInputReq"},
-    {529, "gateproto.PlayerInputRsp"},  {539, "gateproto.SendStateReq"},
-    {540, "gateproto.SendStateRsp"},
+    {403, "PbLogin.GetAllAreaReq"},    {404, "PbLogin.GetAllAreaRsp"},  {503, "gateproto.KickoutReq"},
+    {504, "gateproto.KickoutRsp"},     {527, "gateproto.MatchTimeout"}, {528, "gateproto.PlayerInputReq"},
+    {529, "gateproto.PlayerInputRsp"}, {539, "gateproto.SendStateReq"}, {540, "gateproto.SendStateRsp"},
 };
 
 // Commands of the servers' own packages, with the message each names.
 const std::vector<Row> kServerPackages = {
-    {1401, "pvpsvrproto.EnterRoomReq"},           {1402, "pvpsvrproto.EnterRoomRsp"},
-    {1403, "pvpsvrproto.CreateRoomReq"},          {1404, "pvpsvrproto.CreateRoomRsp"},
-    {1405, "pvpsvrproto.NotifyRoomReady"},        {1407, "pvpsvrproto.NotifyRoomTimeout"},
-    {1408, "pvpsvrproto.GsRegisterPvpReq"},       {1409, "pvpsvrproto.GsRegisterPvpRsp"},
-    {1410, "pvpsvrproto.PlayerOfflineReq"},       {1411, "pvpsvrproto.PlayerOfflineRsp"},
-    {1412, "pvpsvrproto.LeaveRoomReq"},           {1414, "pvpsvrproto.NtfUpdatePvpLoad"},
-    {1415, "pvpsvrproto.NtfMatchedOver"},         {1416, "pvpsvrproto.NtfRoomDestroyed"},
-    {1417, "pvpsvrproto.NtfPlayerOffline"},       {1419, "pvpsvrproto.SendInputReq"},
-    {1422, "pvpsvrproto.NTFSendFrames"},          {1424, "pvpsvrproto.NtfMatchPlayerOffline"},
-    {1425, "pvpsvrproto.SendGameResultReq"},      {1426, "pvpsvrproto.NtfGameResult"},
+    {1401, "pvpsvrproto.EnterRoomReq"},
+    {1402, "pvpsvrproto.EnterRoomRsp"},
+    {1403, "pvpsvrproto.CreateRoomReq"},
+    {1404, "pvpsvrproto.CreateRoomRsp"},
+    {1405, "pvpsvrproto.NotifyRoomReady"},
+    {1407, "pvpsvrproto.NotifyRoomTimeout"},
+    {1408, "pvpsvrproto.GsRegisterPvpReq"},
+    {1409, "pvpsvrproto.GsRegisterPvpRsp"},
+    {1410, "pvpsvrproto.PlayerOfflineReq"},
+    {1411, "pvpsvrproto.PlayerOfflineRsp"},
+    {1412, "pvpsvrproto.LeaveRoomReq"},
+    {1414, "pvpsvrproto.NtfUpdatePvpLoad"},
+    {1415, "pvpsvrproto.NtfMatchedOver"},
+    {1416, "pvpsvrproto.NtfRoomDestroyed"},
+    {1417, "pvpsvrproto.NtfPlayerOffline"},
+    {1419, "pvpsvrproto.SendInputReq"},
+    {1422, "pvpsvrproto.NTFSendFrames"},
+    {1424, "pvpsvrproto.NtfMatchPlayerOffline"},
+    {1425, "pvpsvrproto.SendGameResultReq"},
+    {1426, "pvpsvrproto.NtfGameResult"},
     {1427, "pvpsvrproto.SendStateReq"},
-    {1303, "matchproto.RegMatchSvrReq"},          {1304, "matchproto.RegMatchSvrRsp"},
-    {1313, "matchproto.MultiMatchReq"},           {1314, "matchproto.MultiMatchRsp"},
-    {1315, "matchproto.MatchBegin"},              {1320, "matchproto.MatchFriendStateReq"},
-    {1321, "matchproto.MatchFriendStateRsp"},     {1322, "matchproto.MatchInviteFriendReq"},
-    {1323, "matchproto.MatchInviteFriendRsp"},    {1324, "matchproto.MatchSyncPlayerInfo"},
-    {1325, "matchproto.MatchInviteFriendNotify"}, {1326, "matchproto.MatchInviteReply"},
-    {1327, "matchproto.MatchInviteReplyNtf"},     {1328, "matchproto.MatchTeamList"},
-    {1329, "matchproto.MatchQuitTeamReq"},        {1330, "matchproto.MatchSetOfflineReq"},
-    {1331, "matchproto.TeamMatchReq"},            {1333, "matchproto.TeamMatchEnd"},
-    {1334, "matchproto.CheckRoomReq"},            {1335, "matchproto.CheckRoomRsp"},
-    {1336, "matchproto.MatchCreateTeamReq"},      {1337, "matchproto.MatchCreateTeamRsp"},
-    {101, "dbproto.Set"},                         {102, "dbproto.SetResult"},
-    {103, "dbproto.Get"},                         {104, "dbproto.GetResult"},
-    {105, "dbproto.Del"},                         {107, "dbproto.RawSQL"},
-    {108, "dbproto.RawSQLResult"},                {109, "dbproto.RawRedis"},
-    {110, "dbproto.RawRedisResult"},              {115, "dbproto.UseDB"},
-    {801, "onlineproto.SetOnlineReq"},            {802, "onlineproto.SetOnlineRsp"},
-    {803, "onlineproto.SetOfflineReq"},           {804, "onlineproto.SetOfflineRsp"},
-    {807, "onlineproto.LogoutReq"},               {808, "onlineproto.LogoutRsp"},
-    {809, "onlineproto.VerifyReq"},               {810, "onlineproto.VerifyRsp"},
-    {811, "onlineproto.RegisterGSReq"},           {812, "onlineproto.RegisterGSRsp"},
-    {813, "onlineproto.GetAccountInfoReq"},       {814, "onlineproto.GetAccountInfoRsp"},
-    {815, "onlineproto.CreateRoleReq"},           {816, "onlineproto.CreateRoleRsp"},
-    {817, "onlineproto.RenameReq"},               {818, "onlineproto.RenameRsp"},
+    {1303, "matchproto.RegMatchSvrReq"},
+    {1304, "matchproto.RegMatchSvrRsp"},
+    {1313, "matchproto.MultiMatchReq"},
+    {1314, "matchproto.MultiMatchRsp"},
+    {1315, "matchproto.MatchBegin"},
+    {1320, "matchproto.MatchFriendStateReq"},
+    {1321, "matchproto.MatchFriendStateRsp"},
+    {1322, "matchproto.MatchInviteFriendReq"},
+    {1323, "matchproto.MatchInviteFriendRsp"},
+    {1324, "matchproto.MatchSyncPlayerInfo"},
+    {1325, "matchproto.MatchInviteFriendNotify"},
+    {1326, "matchproto.MatchInviteReply"},
+    {1327, "matchproto.MatchInviteReplyNtf"},
+    {1328, "matchproto.MatchTeamList"},
+    {1329, "matchproto.MatchQuitTeamReq"},
+    {1330, "matchproto.MatchSetOfflineReq"},
+    {1331, "matchproto.TeamMatchReq"},
+    {1333, "matchproto.TeamMatchEnd"},
+    {1334, "matchproto.CheckRoomReq"},
+    {1335, "matchproto.CheckRoomRsp"},
+    {1336, "matchproto.MatchCreateTeamReq"},
+    {1337, "matchproto.MatchCreateTeamRsp"},
+    {101, "dbproto.Set"},
+    {102, "dbproto.SetResult"},
+    {103, "dbproto.Get"},
+    {104, "dbproto.GetResult"},
+    {105, "dbproto.Del"},
+    {107, "dbproto.RawSQL"},
+    {108, "dbproto.RawSQLResult"},
+    {109, "dbproto.RawRedis"},
+    {110, "dbproto.RawRedisResult"},
+    {115, "dbproto.UseDB"},
+    {801, "onlineproto.SetOnlineReq"},
+    {802, "onlineproto.SetOnlineRsp"},
+    {803, "onlineproto.SetOfflineReq"},
+    {804, "onlineproto.SetOfflineRsp"},
+    {807, "onlineproto.LogoutReq"},
+    {808, "onlineproto.LogoutRsp"},
+    {809, "onlineproto.VerifyReq"},
+    {810, "onlineproto.VerifyRsp"},
+    {811, "onlineproto.RegisterGSReq"},
+    {812, "onlineproto.RegisterGSRsp"},
+    {813, "onlineproto.GetAccountInfoReq"},
+    {814, "onlineproto.GetAccountInfoRsp"},
+    {815, "onlineproto.CreateRoleReq"},
+    {816, "onlineproto.CreateRoleRsp"},
+    {817, "onlineproto.RenameReq"},
+    {818, "onlineproto.RenameRsp"},
 };
 
 // Command members that name no message, and numbers that are no member.
 const std::vector<std::uint32_t> kCommandsWithoutMessage = {
-    0, 525, 526, 1301, 1302, 106, 111, 112, 113, 114, 116, 805, 806,  // members without a message
-    1, 400, 505, 577, 585, 1406, 1500, 9999, 0xFFFFFFFF,              // no member at all
+    0, 525, 526, 1301, 1302, 106,  111,  112,  113,        114, 116, 805, 806, // members without a message
+    1, 400, 505, 577,  585,  1406, 1500, 9999, 0xFFFFFFFF,                     // no member at all
 };
 
-const Descriptor* Find(const std::string& name) {
+const Descriptor* Find(const std::string& name)
+{
     const Descriptor* type = DescriptorPool::generated_pool()->FindMessageTypeByName(name);
     EXPECT_NE(type, nullptr) << name;
     return type;
 }
 
 // The table's entries, all of them or those of one direction.
-std::set<Row> Entries(std::optional<CommandDirection> direction = std::nullopt) {
+std::set<Row> Entries(std::optional<CommandDirection> direction = std::nullopt)
+{
     std::set<Row> rows;
     for (const auto& entry : CommandTable::Instance().Entries()) {
         if (!direction || entry.direction == *direction) {
@@ -177,13 +211,15 @@ std::set<Row> Entries(std::optional<CommandDirection> direction = std::nullopt) 
 }
 
 template <typename... Lists>
-std::set<Row> Union(const Lists&... lists) {
+std::set<Row> Union(const Lists&... lists)
+{
     std::set<Row> rows;
     (rows.insert(lists.begin(), lists.end()), ...);
     return rows;
 }
 
-TEST(CommandTableTest, RequestClassesGiveTheirCommands) {
+TEST(CommandTableTest, RequestClassesGiveTheirCommands)
+{
     const CommandTable& table = CommandTable::Instance();
     for (const auto& [command, name] : kClientRequests) {
         const Descriptor* type = Find(name);
@@ -192,7 +228,8 @@ TEST(CommandTableTest, RequestClassesGiveTheirCommands) {
     }
 }
 
-TEST(CommandTableTest, ReceivedCommandsGiveTheirClasses) {
+TEST(CommandTableTest, ReceivedCommandsGiveTheirClasses)
+{
     const CommandTable& table = CommandTable::Instance();
     for (const auto& [command, name] : kClientReceived) {
         const google::protobuf::Message* prototype = table.GetResponseType(command);
@@ -202,12 +239,14 @@ TEST(CommandTableTest, ReceivedCommandsGiveTheirClasses) {
     }
 }
 
-TEST(CommandTableTest, ClientTableHoldsNothingElse) {
+TEST(CommandTableTest, ClientTableHoldsNothingElse)
+{
     EXPECT_EQ(Entries(CommandDirection::Sent), Union(kClientRequests));
     EXPECT_EQ(Entries(CommandDirection::Received), Union(kClientReceived));
 }
 
-TEST(CommandTableTest, ClientDropsCommandsOutsideItsTable) {
+TEST(CommandTableTest, ClientDropsCommandsOutsideItsTable)
+{
     const CommandTable& table = CommandTable::Instance();
     for (const auto& rows : {kServerOnlyOfClientPackages, kServerPackages}) {
         for (const auto& [command, name] : rows) {
@@ -222,7 +261,8 @@ TEST(CommandTableTest, ClientDropsCommandsOutsideItsTable) {
     EXPECT_EQ(table.GetRequestCommand(gateproto::SendStateReq{}), 0u);
 }
 
-TEST(CommandTableTest, WholeCatalogueMapsBothWays) {
+TEST(CommandTableTest, WholeCatalogueMapsBothWays)
+{
     const CommandTable& table = CommandTable::Instance();
     const auto all = Union(kClientRequests, kClientReceived, kServerOnlyOfClientPackages, kServerPackages);
     for (const auto& [command, name] : all) {
@@ -234,13 +274,14 @@ TEST(CommandTableTest, WholeCatalogueMapsBothWays) {
     EXPECT_EQ(Entries(), all);
 }
 
-TEST(CommandTableTest, CommandsWithoutMessageAndRecordsAreUnmapped) {
+TEST(CommandTableTest, CommandsWithoutMessageAndRecordsAreUnmapped)
+{
     const CommandTable& table = CommandTable::Instance();
     for (std::uint32_t command : kCommandsWithoutMessage) {
         EXPECT_EQ(table.PrototypeOf(command), nullptr) << command;
     }
-    for (const char* record : {"gateproto.Frame", "gateproto.FriendInfo", "quorveldb.PlayerData",
-                               "PbCommon.Addr", "pvpsvrproto.EnterInfo", "dbproto.FlushItem"}) {
+    for (const char* record : {"gateproto.Frame", "gateproto.FriendInfo", "quorveldb.PlayerData", "PbCommon.Addr",
+                               "pvpsvrproto.EnterInfo", "dbproto.FlushItem"}) {
         EXPECT_EQ(table.CommandOf(Find(record)), 0u) << record;
     }
     EXPECT_EQ(table.CommandOf(nullptr), 0u);
@@ -250,7 +291,9 @@ TEST(CommandTableTest, CommandsWithoutMessageAndRecordsAreUnmapped) {
 // A command enumeration of a throw-away package whose marks are given.
 class MarkedCommands {
 public:
-    explicit MarkedCommands(const std::vector<std::pair<int, std::string>>& marks) : pool_(DescriptorPool::generated_pool()) {
+    explicit MarkedCommands(const std::vector<std::pair<int, std::string>>& marks)
+        : pool_(DescriptorPool::generated_pool())
+    {
         google::protobuf::FileDescriptorProto file;
         file.set_name("marks_test.proto");
         file.set_package("marks_test");
@@ -274,7 +317,8 @@ private:
     const google::protobuf::EnumDescriptor* commands_ = nullptr;
 };
 
-TEST(CommandTableTest, RefusesMarksThatNameNoMessageOrRepeatOne) {
+TEST(CommandTableTest, RefusesMarksThatNameNoMessageOrRepeatOne)
+{
     const MarkedCommands good({{7, "Known"}});
     ASSERT_NE(good.Commands(), nullptr);
     const std::vector<const google::protobuf::EnumDescriptor*> goodList = {good.Commands()};
@@ -290,4 +334,4 @@ TEST(CommandTableTest, RefusesMarksThatNameNoMessageOrRepeatOne) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -19,16 +19,19 @@ using Network::MessageCodec;
 using Network::ProtocolHeader;
 
 template <typename T>
-std::unique_ptr<T> Decode(const std::vector<std::uint8_t>& body) {
+std::unique_ptr<T> Decode(const std::vector<std::uint8_t>& body)
+{
     auto message = MessageCodec::DecodeBody(T::default_instance(), body);
     return std::unique_ptr<T>(dynamic_cast<T*>(message.release()));
 }
 
-std::vector<std::uint8_t> BodyOf(const std::vector<std::uint8_t>& message) {
+std::vector<std::uint8_t> BodyOf(const std::vector<std::uint8_t>& message)
+{
     return {message.begin() + ProtocolHeader::DataSize, message.end()};
 }
 
-TEST(MessageCodecTest, EmptyBodyGivesTheDefaults) {
+TEST(MessageCodecTest, EmptyBodyGivesTheDefaults)
+{
     const auto login = Decode<gateproto::LoginReq>({});
     ASSERT_NE(login, nullptr);
     EXPECT_EQ(login->imgid(), 1u);
@@ -47,7 +50,8 @@ TEST(MessageCodecTest, EmptyBodyGivesTheDefaults) {
     EXPECT_FALSE(data->player_data().has_season_list());
 }
 
-TEST(MessageCodecTest, MissingRequiredFieldsNeitherFailNorLoseTheRest) {
+TEST(MessageCodecTest, MissingRequiredFieldsNeitherFailNorLoseTheRest)
+{
     gateproto::LoginReq sent;
     sent.set_roleid(42);
     sent.set_device_id("device");
@@ -63,7 +67,8 @@ TEST(MessageCodecTest, MissingRequiredFieldsNeitherFailNorLoseTheRest) {
     EXPECT_EQ(received->imgid(), 1u);
 }
 
-TEST(MessageCodecTest, MessageWithoutFieldsIsJustTheHeader) {
+TEST(MessageCodecTest, MessageWithoutFieldsIsJustTheHeader)
+{
     const auto bytes = MessageCodec::Encode(538, 12, gateproto::LeaveRoomRsp{});
     ASSERT_TRUE(bytes.has_value());
     ASSERT_EQ(bytes->size(), 16u);
@@ -76,7 +81,8 @@ TEST(MessageCodecTest, MessageWithoutFieldsIsJustTheHeader) {
     EXPECT_EQ(header.mRetCode, 0);
 }
 
-TEST(MessageCodecTest, ReceivedMessageRoundTripsThroughHeaderAndTable) {
+TEST(MessageCodecTest, ReceivedMessageRoundTripsThroughHeaderAndTable)
+{
     gateproto::ReadyIn sent;
     sent.set_frame_num(3);
     sent.set_mapid(2);
@@ -104,7 +110,8 @@ TEST(MessageCodecTest, ReceivedMessageRoundTripsThroughHeaderAndTable) {
     EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(*received, sent));
 }
 
-TEST(MessageCodecTest, UnknownFieldsAreKeptAside) {
+TEST(MessageCodecTest, UnknownFieldsAreKeptAside)
+{
     // Field 99 (varint 5) is not part of the class.
     const std::vector<std::uint8_t> body = {0x98, 0x06, 0x05, 0x08, 0x2A};
     const auto received = Decode<gateproto::QuitTeamNotify>(body);
@@ -113,19 +120,21 @@ TEST(MessageCodecTest, UnknownFieldsAreKeptAside) {
     EXPECT_EQ(received->GetReflection()->GetUnknownFields(*received).field_count(), 1);
 }
 
-TEST(MessageCodecTest, MalformedBodyIsRefused) {
+TEST(MessageCodecTest, MalformedBodyIsRefused)
+{
     const std::vector<std::vector<std::uint8_t>> bodies = {
-        {0x08},                    // varint cut short
-        {0x12, 0x05, 0x61},        // text longer than the body
-        {0x0F},                    // wire type 7 does not exist
-        {0x00, 0x01},              // field number 0
+        {0x08},             // varint cut short
+        {0x12, 0x05, 0x61}, // text longer than the body
+        {0x0F},             // wire type 7 does not exist
+        {0x00, 0x01},       // field number 0
     };
     for (const auto& body : bodies) {
         EXPECT_EQ(MessageCodec::DecodeBody(gateproto::LoginRsp::default_instance(), body), nullptr);
     }
 }
 
-TEST(MessageCodecTest, NothingLongerThanOneMebibyteIsProducedOrRead) {
+TEST(MessageCodecTest, NothingLongerThanOneMebibyteIsProducedOrRead)
+{
     // Field 3 tag (1 byte) and a three-byte length leave this many bytes of
     // payload in a message of exactly the maximum length.
     const std::size_t largestPayload = ProtocolHeader::MaxLength - ProtocolHeader::DataSize - 4;
@@ -142,4 +151,4 @@ TEST(MessageCodecTest, NothingLongerThanOneMebibyteIsProducedOrRead) {
     EXPECT_EQ(MessageCodec::DecodeBody(gateproto::SendStateReq::default_instance(), tooLong), nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -31,7 +31,7 @@ using google::protobuf::MessageFactory;
 using google::protobuf::Reflection;
 
 const std::vector<std::string> kPackageFiles = {
-    "PbCommon/PbCommon.proto",       "PbLogin/PbLogin.proto",     "dbproto/dbproto.proto",
+    "PbCommon/PbCommon.proto",       "PbLogin/PbLogin.proto",       "dbproto/dbproto.proto",
     "gateproto/gateproto.proto",     "matchproto/matchproto.proto", "onlineproto/onlineproto.proto",
     "pvpsvrproto/pvpsvrproto.proto", "quorveldb/quorveldb.proto",
 };
@@ -44,9 +44,7 @@ void SetScalar(Message& msg, const FieldDescriptor* f, int salt)
     const int n = f->number() * 7 + salt;
     const bool rep = f->is_repeated();
     switch (f->cpp_type()) {
-    case FieldDescriptor::CPPTYPE_INT32:
-        rep ? r->AddInt32(&msg, f, -n) : r->SetInt32(&msg, f, -n);
-        break;
+    case FieldDescriptor::CPPTYPE_INT32: rep ? r->AddInt32(&msg, f, -n) : r->SetInt32(&msg, f, -n); break;
     case FieldDescriptor::CPPTYPE_INT64:
         rep ? r->AddInt64(&msg, f, -(int64_t(n) << 33)) : r->SetInt64(&msg, f, -(int64_t(n) << 33));
         break;
@@ -56,9 +54,7 @@ void SetScalar(Message& msg, const FieldDescriptor* f, int salt)
     case FieldDescriptor::CPPTYPE_UINT64:
         rep ? r->AddUInt64(&msg, f, (uint64_t(1) << 63) + n) : r->SetUInt64(&msg, f, (uint64_t(1) << 63) + n);
         break;
-    case FieldDescriptor::CPPTYPE_FLOAT:
-        rep ? r->AddFloat(&msg, f, n + 0.25f) : r->SetFloat(&msg, f, n + 0.25f);
-        break;
+    case FieldDescriptor::CPPTYPE_FLOAT: rep ? r->AddFloat(&msg, f, n + 0.25f) : r->SetFloat(&msg, f, n + 0.25f); break;
     case FieldDescriptor::CPPTYPE_DOUBLE:
         rep ? r->AddDouble(&msg, f, n + 0.125) : r->SetDouble(&msg, f, n + 0.125);
         break;
@@ -76,8 +72,7 @@ void SetScalar(Message& msg, const FieldDescriptor* f, int salt)
         rep ? r->AddString(&msg, f, s) : r->SetString(&msg, f, s);
         break;
     }
-    case FieldDescriptor::CPPTYPE_MESSAGE:
-        break;
+    case FieldDescriptor::CPPTYPE_MESSAGE: break;
     }
 }
 
@@ -142,4 +137,4 @@ TEST(RoundTripTest, EveryMessageWithEveryFieldSetSurvivesEncodeAndDecode)
     }
 }
 
-}  // namespace
+} // namespace

@@ -19,7 +19,8 @@ using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 using Bytes = std::vector<std::uint8_t>;
 
-std::unique_ptr<Message> New(const std::string& name) {
+std::unique_ptr<Message> New(const std::string& name)
+{
     const auto* type = google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(name);
     if (type == nullptr) {
         ADD_FAILURE() << "no message " << name;
@@ -28,35 +29,36 @@ std::unique_ptr<Message> New(const std::string& name) {
     return std::unique_ptr<Message>(google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
 }
 
-const FieldDescriptor* Field(const Message& message, const std::string& name) {
+const FieldDescriptor* Field(const Message& message, const std::string& name)
+{
     const FieldDescriptor* field = message.GetDescriptor()->FindFieldByName(name);
     EXPECT_NE(field, nullptr) << name;
     return field;
 }
 
-Bytes Encode(const Message& message) {
+Bytes Encode(const Message& message)
+{
     std::string out;
     EXPECT_TRUE(message.SerializePartialToString(&out));
     return {out.begin(), out.end()};
 }
 
-std::unique_ptr<Message> Decode(const Message& prototype, const Bytes& body) {
+std::unique_ptr<Message> Decode(const Message& prototype, const Bytes& body)
+{
     return Network::MessageCodec::DecodeBody(prototype, body);
 }
 
-TEST(WireFormatTest, RepeatedScalarsCarryOneTagPerElement) {
+TEST(WireFormatTest, RepeatedScalarsCarryOneTagPerElement)
+{
     struct Case {
         const char* message;
         const char* field;
-        std::uint8_t tag;  // key byte: field number << 3, varint wire type
+        std::uint8_t tag; // key byte: field number << 3, varint wire type
     };
     const std::vector<Case> cases = {
-        {"quorveldb.SkinList", "skin_id", 0x08},
-        {"quorveldb.UnlockedSkinList", "skin_id", 0x08},
-        {"quorveldb.FriendList", "friend_id", 0x08},
-        {"matchproto.MatchFriendStateReq", "friend_list", 0x08},
-        {"PbCommon.StarNumPlayer", "role_id", 0x10},
-        {"pvpsvrproto.EnterRoomRsp", "ai_list", 0x38},
+        {"quorveldb.SkinList", "skin_id", 0x08},     {"quorveldb.UnlockedSkinList", "skin_id", 0x08},
+        {"quorveldb.FriendList", "friend_id", 0x08}, {"matchproto.MatchFriendStateReq", "friend_list", 0x08},
+        {"PbCommon.StarNumPlayer", "role_id", 0x10}, {"pvpsvrproto.EnterRoomRsp", "ai_list", 0x38},
     };
     for (const auto& c : cases) {
         auto message = New(c.message);
@@ -72,7 +74,8 @@ TEST(WireFormatTest, RepeatedScalarsCarryOneTagPerElement) {
     }
 }
 
-TEST(WireFormatTest, PackedRepeatedScalarsFromAPeerAreStillRead) {
+TEST(WireFormatTest, PackedRepeatedScalarsFromAPeerAreStillRead)
+{
     const Bytes packed = {0x0A, 0x03, 0x01, 0xAC, 0x02};
     const auto decoded = Decode(*New("quorveldb.SkinList"), packed);
     ASSERT_NE(decoded, nullptr);
@@ -81,7 +84,8 @@ TEST(WireFormatTest, PackedRepeatedScalarsFromAPeerAreStillRead) {
     EXPECT_EQ(list.skin_id(1), 300u);
 }
 
-TEST(WireFormatTest, SignedFieldsUseTheirListedEncoding) {
+TEST(WireFormatTest, SignedFieldsUseTheirListedEncoding)
+{
     struct Case {
         const char* message;
         const char* field;
@@ -125,20 +129,21 @@ TEST(WireFormatTest, SignedFieldsUseTheirListedEncoding) {
 
         const auto decoded = Decode(*message, c.expected);
         ASSERT_NE(decoded, nullptr);
-        const std::int64_t back =
-            wide ? reflection->GetInt64(*decoded, field) : reflection->GetInt32(*decoded, field);
+        const std::int64_t back = wide ? reflection->GetInt64(*decoded, field) : reflection->GetInt32(*decoded, field);
         EXPECT_EQ(back, c.value) << c.message << "." << c.field;
     }
 }
 
-TEST(WireFormatTest, InputUsesTagsTwoAndThree) {
+TEST(WireFormatTest, InputUsesTagsTwoAndThree)
+{
     gateproto::Input input;
     input.set_roleid(5);
     input.set_input(7);
     EXPECT_EQ(Encode(input), (Bytes{0x10, 0x05, 0x18, 0x07}));
 }
 
-TEST(WireFormatTest, OptionalFieldsLeftAloneAreNotWritten) {
+TEST(WireFormatTest, OptionalFieldsLeftAloneAreNotWritten)
+{
     gateproto::LoginReq login;
     login.set_account("a");
     login.set_name("n");
@@ -148,4 +153,4 @@ TEST(WireFormatTest, OptionalFieldsLeftAloneAreNotWritten) {
     EXPECT_EQ(Encode(login), (Bytes{0x0A, 0x01, 'a', 0x12, 0x01, 'n', 0x1A, 0x01, 'k', 0x20, 0x01, 0x28, 0x00}));
 }
 
-}  // namespace
+} // namespace

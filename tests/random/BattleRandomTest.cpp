@@ -65,9 +65,6 @@ TEST(BattleRandomTest, DFloatRangeEdgeCases)
     EXPECT_EQ(random.callCount(), 500u);
 }
 
-TEST(BattleRandomTest, InstanceIsProcessWide)
-{
-    EXPECT_EQ(&BattleRandom::Instance(), &BattleRandom::Instance());
-}
+TEST(BattleRandomTest, InstanceIsProcessWide) { EXPECT_EQ(&BattleRandom::Instance(), &BattleRandom::Instance()); }
 
 } // namespace

@@ -15,8 +15,8 @@ namespace {
 TEST(MersenneTwisterTest, MatchesReferenceOutputsForSeed5489)
 {
     MersenneTwister mt(5489);
-    const std::array<std::uint32_t, 10> expected{3499211612u, 581869302u, 3890346734u, 3586334585u, 545404204u,
-                                                 4161255391u, 3922919429u, 949333985u, 2715962298u, 1323567403u};
+    const std::array<std::uint32_t, 10> expected{3499211612u, 581869302u,  3890346734u, 3586334585u, 545404204u,
+                                                 4161255391u, 3922919429u, 949333985u,  2715962298u, 1323567403u};
     for (std::uint32_t value : expected)
         EXPECT_EQ(mt.NextUInt32(), value);
     for (int i = 10; i < 9999; ++i)

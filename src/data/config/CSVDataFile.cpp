@@ -1,7 +1,7 @@
 #include "data/config/CSVDataFile.h"
 
-#include "data/config/CSVSyntax.h"
 #include "assets/AssetManager.h"
+#include "data/config/CSVSyntax.h"
 
 #include <stdexcept>
 #include <string_view>

@@ -80,7 +80,11 @@ std::optional<CodePoint> LastCodePoint(std::string_view text, std::size_t end)
         return std::nullopt;
     --start;
     auto lead = static_cast<unsigned char>(text[start]);
-    int length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    int length = lead < 0x80             ? 1
+                 : (lead & 0xE0) == 0xC0 ? 2
+                 : (lead & 0xF0) == 0xE0 ? 3
+                 : (lead & 0xF8) == 0xF0 ? 4
+                                         : 0;
     if (length != continuation + 1)
         return std::nullopt;
     char32_t value = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
@@ -92,16 +96,12 @@ std::optional<CodePoint> LastCodePoint(std::string_view text, std::size_t end)
 bool IsUnicodeSpace(char32_t c)
 {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-           c == 0x3000;
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 } // namespace
 
-bool CSVSyntax::IsNumberSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+bool CSVSyntax::IsNumberSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 std::string_view CSVSyntax::TrimNumberSpace(std::string_view text)
 {
@@ -217,7 +217,11 @@ int CSVSyntax::Utf16Length(std::string_view text)
     std::size_t i = 0;
     while (i < text.size()) {
         auto lead = static_cast<unsigned char>(text[i]);
-        int length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        int length = lead < 0x80             ? 1
+                     : (lead & 0xE0) == 0xC0 ? 2
+                     : (lead & 0xF0) == 0xE0 ? 3
+                     : (lead & 0xF8) == 0xF0 ? 4
+                                             : 0;
         bool whole = length > 0 && i + length <= text.size();
         for (int k = 1; whole && k < length; ++k)
             whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;

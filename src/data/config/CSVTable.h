@@ -1,8 +1,8 @@
 #pragma once
 
+#include "assets/AssetManager.h"
 #include "data/config/CSVBase.h"
 #include "data/config/CSVDataFile.h"
-#include "assets/AssetManager.h"
 
 #include "engine/Debug.h"
 

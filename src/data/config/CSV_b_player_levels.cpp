@@ -16,7 +16,8 @@ void CSV_b_player_levels::GetFastList()
     LevelFastList.emplace();
     for (const auto& row : rows) {
         if (!LevelFastList->emplace(row->player_level, row).second)
-            throw std::invalid_argument(std::string(Path) + ": repeated player_level " + std::to_string(row->player_level));
+            throw std::invalid_argument(std::string(Path) + ": repeated player_level " +
+                                        std::to_string(row->player_level));
         if (row->player_level > MaxLevel)
             MaxLevel = row->player_level;
     }

@@ -47,8 +47,7 @@ public:
     static inline int CrownStartSpeedLimit = 1000;
 
     // Digit texts indexed by a digit (eleven entries: a second "0" at the end).
-    static inline const std::array<std::string, 11> NumericConst{"0", "1", "2", "3", "4", "5",
-                                                                 "6", "7", "8", "9", "0"};
+    static inline const std::array<std::string, 11> NumericConst{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
     // The reference screen size of the interface.
     static constexpr std::array<float, 2> Resolution{1280.0f, 720.0f};
 

@@ -9,7 +9,8 @@ void TextLocalization::Init()
     _TextDic.clear();
     for (const auto& row : CSV_c_text_config::AllData()) {
         if (!_TextDic.emplace(row->TextId, row->SimplifiedChinese).second)
-            throw std::invalid_argument(std::string(CSV_c_text_config::Path) + ": repeated text id \"" + row->TextId + "\"");
+            throw std::invalid_argument(std::string(CSV_c_text_config::Path) + ": repeated text id \"" + row->TextId +
+                                        "\"");
     }
     // Each text is held once: the table's rows go; a direct use of the table loads it again.
     CSV_c_text_config::Recycle();
@@ -73,8 +74,8 @@ std::string TextLocalization::Format(const std::string& format, const std::vecto
         }
         std::size_t close = format.find('}', i + 1);
         std::string digits = close == std::string::npos ? std::string() : format.substr(i + 1, close - i - 1);
-        bool numeric = !digits.empty() && digits.size() <= 9 &&
-                       digits.find_first_not_of("0123456789") == std::string::npos;
+        bool numeric =
+            !digits.empty() && digits.size() <= 9 && digits.find_first_not_of("0123456789") == std::string::npos;
         if (!numeric)
             throw std::invalid_argument("malformed placeholder in \"" + format + "\"");
         std::size_t index = std::stoul(digits);

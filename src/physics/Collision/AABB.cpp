@@ -13,15 +13,9 @@ AABB::AABB(const DVector2& center, DFloat width, DFloat height)
     UpperBound = center + half;
 }
 
-DVector2 AABB::Center() const
-{
-    return (LowerBound + UpperBound) * DFloat(0.5f);
-}
+DVector2 AABB::Center() const { return (LowerBound + UpperBound) * DFloat(0.5f); }
 
-DVector2 AABB::Extents() const
-{
-    return (UpperBound - LowerBound) * DFloat(0.5f);
-}
+DVector2 AABB::Extents() const { return (UpperBound - LowerBound) * DFloat(0.5f); }
 
 Common::Vertices AABB::Vertices() const
 {
@@ -38,10 +32,7 @@ std::array<DVector2, 4> AABB::GetVertices() const
     return {UpperBound, DVector2(UpperBound.x, LowerBound.y), LowerBound, DVector2(LowerBound.x, UpperBound.y)};
 }
 
-AABB AABB::Q1() const
-{
-    return AABB(Center(), UpperBound);
-}
+AABB AABB::Q1() const { return AABB(Center(), UpperBound); }
 
 AABB AABB::Q2() const
 {
@@ -49,10 +40,7 @@ AABB AABB::Q2() const
     return AABB(DVector2(LowerBound.x, c.y), DVector2(c.x, UpperBound.y));
 }
 
-AABB AABB::Q3() const
-{
-    return AABB(LowerBound, Center());
-}
+AABB AABB::Q3() const { return AABB(LowerBound, Center()); }
 
 AABB AABB::Q4() const
 {

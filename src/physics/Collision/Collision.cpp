@@ -16,10 +16,7 @@ using Shapes::PolygonShape;
 namespace {
 
 // Dot product written out as x*x' + y*y'.
-inline DFloat DotXY(const DVector2& a, const DVector2& b)
-{
-    return a.x * b.x + a.y * b.y;
-}
+inline DFloat DotXY(const DVector2& a, const DVector2& b) { return a.x * b.x + a.y * b.y; }
 
 constexpr std::uint8_t kVertex = static_cast<std::uint8_t>(ContactFeatureType::Vertex);
 constexpr std::uint8_t kFace = static_cast<std::uint8_t>(ContactFeatureType::Face);
@@ -158,8 +155,8 @@ DFloat Collision::FindMaxSeparation(int& edgeIndex, const PolygonShape& poly1, c
     return maxSeparation;
 }
 
-void Collision::FindIncidentEdge(FixedArray2<ClipVertex>& c, const PolygonShape& poly1, const Transform& xf1,
-                                 int edge1, const PolygonShape& poly2, const Transform& xf2)
+void Collision::FindIncidentEdge(FixedArray2<ClipVertex>& c, const PolygonShape& poly1, const Transform& xf1, int edge1,
+                                 const PolygonShape& poly2, const Transform& xf2)
 {
     const auto& normals1 = poly1.Normals;
     int count2 = poly2.Vertices.Count();

@@ -33,9 +33,8 @@ public:
     // The edge is always A.
     static void CollideEdgeAndCircle(Manifold& manifold, const Shapes::EdgeShape& edgeA, const Common::Transform& xfA,
                                      const Shapes::CircleShape& circleB, const Common::Transform& xfB);
-    static void CollideEdgeAndPolygon(Manifold& manifold, const Shapes::EdgeShape& edgeA,
-                                      const Common::Transform& xfA, const Shapes::PolygonShape& polygonB,
-                                      const Common::Transform& xfB);
+    static void CollideEdgeAndPolygon(Manifold& manifold, const Shapes::EdgeShape& edgeA, const Common::Transform& xfA,
+                                      const Shapes::PolygonShape& polygonB, const Common::Transform& xfB);
 
     // The largest separation of poly2 from an edge of poly1, and that edge.
     static DFloat FindMaxSeparation(int& edgeIndex, const Shapes::PolygonShape& poly1, const Common::Transform& xf1,

@@ -47,8 +47,7 @@ void DistanceProxy::Set(const Shapes::Shape& shape, int index)
         Radius = edge.Radius();
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -121,8 +120,7 @@ void Simplex::WriteCache(SimplexCache& cache) const
 DVector2 Simplex::GetSearchDirection() const
 {
     switch (Count) {
-    case 1:
-        return -V[0].W;
+    case 1: return -V[0].W;
     case 2: {
         DVector2 e12 = V[1].W - V[0].W;
         DFloat sgn = MathUtils::Cross(e12, -V[0].W);
@@ -130,20 +128,16 @@ DVector2 Simplex::GetSearchDirection() const
             return MathUtils::Cross(DFloat(1), e12); // origin left of e12
         return MathUtils::Cross(e12, DFloat(1));     // origin right of e12
     }
-    default:
-        return DVector2();
+    default: return DVector2();
     }
 }
 
 DVector2 Simplex::GetClosestPoint() const
 {
     switch (Count) {
-    case 1:
-        return V[0].W;
-    case 2:
-        return V[0].W * V[0].A + V[1].W * V[1].A;
-    default:
-        return DVector2();
+    case 1: return V[0].W;
+    case 2: return V[0].W * V[0].A + V[1].W * V[1].A;
+    default: return DVector2();
     }
 }
 
@@ -172,12 +166,9 @@ void Simplex::GetWitnessPoints(DVector2& pA, DVector2& pB) const
 DFloat Simplex::GetMetric() const
 {
     switch (Count) {
-    case 2:
-        return (V[0].W - V[1].W).SqrtMagnitude();
-    case 3:
-        return MathUtils::Cross(V[1].W - V[0].W, V[2].W - V[0].W);
-    default:
-        return DFloat(0);
+    case 2: return (V[0].W - V[1].W).SqrtMagnitude();
+    case 3: return MathUtils::Cross(V[1].W - V[0].W, V[2].W - V[0].W);
+    default: return DFloat(0);
     }
 }
 
@@ -300,14 +291,9 @@ void Distance::ComputeDistance(DistanceOutput& output, SimplexCache& cache, cons
         }
 
         switch (simplex.Count) {
-        case 2:
-            simplex.Solve2();
-            break;
-        case 3:
-            simplex.Solve3();
-            break;
-        default:
-            break;
+        case 2: simplex.Solve2(); break;
+        case 3: simplex.Solve3(); break;
+        default: break;
         }
 
         // Three vertices: the origin lies in the triangle.

@@ -50,12 +50,12 @@ struct DistanceOutput {
 };
 
 struct SimplexVertex {
-    DFloat A;      // barycentric weight
+    DFloat A; // barycentric weight
     int IndexA = 0;
     int IndexB = 0;
-    DVector2 W;    // WB - WA
-    DVector2 WA;   // support point of proxy A
-    DVector2 WB;   // support point of proxy B
+    DVector2 W;  // WB - WA
+    DVector2 WA; // support point of proxy A
+    DVector2 WB; // support point of proxy B
 };
 
 struct Simplex {

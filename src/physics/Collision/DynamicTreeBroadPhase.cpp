@@ -36,10 +36,7 @@ bool DynamicTreeBroadPhase::TestOverlap(int proxyIdA, int proxyIdB)
     return AABB::TestOverlap(_tree.FatAABB(proxyIdA), _tree.FatAABB(proxyIdB));
 }
 
-void DynamicTreeBroadPhase::BufferMove(int proxyId)
-{
-    _moveBuffer.push_back(proxyId);
-}
+void DynamicTreeBroadPhase::BufferMove(int proxyId) { _moveBuffer.push_back(proxyId); }
 
 void DynamicTreeBroadPhase::UnBufferMove(int proxyId)
 {
@@ -75,7 +72,8 @@ void DynamicTreeBroadPhase::UpdatePairs(const BroadphaseDelegate& callback)
     }
     _moveBuffer.clear();
 
-    ReportPairsOnce(_pairBuffer, [this](int id) { return _tree.GetUserData(id); }, callback);
+    ReportPairsOnce(
+        _pairBuffer, [this](int id) { return _tree.GetUserData(id); }, callback);
 }
 
 void DynamicTreeBroadPhase::Query(const std::function<bool(int)>& callback, const AABB& aabb)

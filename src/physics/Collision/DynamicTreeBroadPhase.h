@@ -27,8 +27,7 @@ public:
     void TouchProxy(int proxyId) override { BufferMove(proxyId); }
     void GetFatAABB(int proxyId, AABB& aabb) override { _tree.GetFatAABB(proxyId, aabb); }
     void Query(const std::function<bool(int)>& callback, const AABB& aabb) override;
-    void RayCast(const std::function<DFloat(const RayCastInput&, int)>& callback,
-                 const RayCastInput& input) override;
+    void RayCast(const std::function<DFloat(const RayCastInput&, int)>& callback, const RayCastInput& input) override;
 
     int TreeHeight() const { return _tree.GetHeight(); }
     const DynamicTree<Dynamics::FixtureProxy>& Tree() const { return _tree; }

@@ -9,9 +9,7 @@
 
 namespace KestrowPhysics::Collision {
 
-QuadTreeBroadPhase::QuadTreeBroadPhase(const AABB& span) : _quadTree(span, 5, 10)
-{
-}
+QuadTreeBroadPhase::QuadTreeBroadPhase(const AABB& span) : _quadTree(span, 5, 10) {}
 
 QuadTreeBroadPhase::ProxyElement& QuadTreeBroadPhase::Registered(int proxyId) const
 {
@@ -105,7 +103,8 @@ void QuadTreeBroadPhase::UpdatePairs(const BroadphaseDelegate& callback)
     }
     _moveBuffer.clear();
 
-    ReportPairsOnce(_pairBuffer, [this](int id) { return GetProxy(id); }, callback);
+    ReportPairsOnce(
+        _pairBuffer, [this](int id) { return GetProxy(id); }, callback);
 }
 
 void QuadTreeBroadPhase::Query(const std::function<bool(int)>& callback, const AABB& aabb)
@@ -116,11 +115,9 @@ void QuadTreeBroadPhase::Query(const std::function<bool(int)>& callback, const A
 void QuadTreeBroadPhase::RayCast(const std::function<DFloat(const RayCastInput&, int)>& callback,
                                  const RayCastInput& input)
 {
-    _quadTree.RayCast(
-        [&callback](const RayCastInput& subInput, ProxyElement* element) {
-            return callback(subInput, element->Value.ProxyId);
-        },
-        input);
+    _quadTree.RayCast([&callback](const RayCastInput& subInput,
+                                  ProxyElement* element) { return callback(subInput, element->Value.ProxyId); },
+                      input);
 }
 
 void QuadTreeBroadPhase::ReconstructTree()

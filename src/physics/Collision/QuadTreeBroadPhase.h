@@ -31,8 +31,7 @@ public:
     void TouchProxy(int proxyId) override { BufferMove(&Registered(proxyId)); }
     void GetFatAABB(int proxyId, AABB& aabb) override { aabb = Registered(proxyId).Span; }
     void Query(const std::function<bool(int)>& callback, const AABB& aabb) override;
-    void RayCast(const std::function<DFloat(const RayCastInput&, int)>& callback,
-                 const RayCastInput& input) override;
+    void RayCast(const std::function<DFloat(const RayCastInput&, int)>& callback, const RayCastInput& input) override;
 
     const QuadTree<Dynamics::FixtureProxy>& Tree() const { return _quadTree; }
 

@@ -6,7 +6,8 @@ namespace KestrowPhysics {
 
 // Bit operations for the flag enumerations of the collision world.
 template <typename E>
-struct EnableFlagOperators : std::false_type {};
+struct EnableFlagOperators : std::false_type {
+};
 
 template <typename E>
 concept FlagEnum = EnableFlagOperators<E>::value;

@@ -36,10 +36,7 @@ public:
     }
 
     // Subscribes under a token chosen by the caller (body-level subscriptions).
-    void Add(HandlerToken token, Handler handler)
-    {
-        entries_.push_back(Entry{token, std::move(handler)});
-    }
+    void Add(HandlerToken token, Handler handler) { entries_.push_back(Entry{token, std::move(handler)}); }
 
     // Removes the last subscription with this token; false when there is none.
     bool Remove(HandlerToken token)

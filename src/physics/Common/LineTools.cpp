@@ -10,8 +10,7 @@ DFloat LineTools::DistanceBetweenPointAndPoint(const DVector2& point1, const DVe
     return (point1 - point2).SqrtMagnitude();
 }
 
-DFloat LineTools::DistanceBetweenPointAndLineSegment(const DVector2& point, const DVector2& start,
-                                                     const DVector2& end)
+DFloat LineTools::DistanceBetweenPointAndLineSegment(const DVector2& point, const DVector2& start, const DVector2& end)
 {
     if (start == end)
         return DVector2::Distance(point, start);

@@ -15,8 +15,7 @@ namespace KestrowPhysics::Common {
 class LineTools {
 public:
     static DFloat DistanceBetweenPointAndPoint(const DVector2& point1, const DVector2& point2);
-    static DFloat DistanceBetweenPointAndLineSegment(const DVector2& point, const DVector2& start,
-                                                     const DVector2& end);
+    static DFloat DistanceBetweenPointAndLineSegment(const DVector2& point, const DVector2& start, const DVector2& end);
     // Segment against segment; shared end points do not count.
     static bool LineIntersect2(const DVector2& a0, const DVector2& a1, const DVector2& b0, const DVector2& b1,
                                DVector2& intersectionPoint);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "physics/Common/FixedPoint.h"
 #include "math/FVector3.h"
+#include "physics/Common/FixedPoint.h"
 
 namespace KestrowPhysics::Common {
 

@@ -12,10 +12,7 @@ FVector3 MathUtils::Cross(const FVector3& a, const FVector3& b)
     return FVector3(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
 }
 
-DFloat MathUtils::Dot(const FVector3& a, const FVector3& b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
+DFloat MathUtils::Dot(const FVector3& a, const FVector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 DVector2 MathUtils::Mul(const Mat22& A, const DVector2& v)
 {
@@ -27,10 +24,7 @@ DVector2 MathUtils::MulT(const Mat22& A, const DVector2& v)
     return DVector2(DVector2::Dot(v, A.ex), DVector2::Dot(v, A.ey));
 }
 
-FVector3 MathUtils::Mul(const Mat33& A, const FVector3& v)
-{
-    return A.ex * v.x + A.ey * v.y + A.ez * v.z;
-}
+FVector3 MathUtils::Mul(const Mat33& A, const FVector3& v) { return A.ex * v.x + A.ey * v.y + A.ez * v.z; }
 
 DVector2 MathUtils::Mul22(const Mat33& A, const DVector2& v)
 {
@@ -44,8 +38,8 @@ DFloat MathUtils::InvSqrt(DFloat x)
     convert.x = x;
     std::int64_t raw = x.GetRaw();
     convert.i = static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(raw)));
-    convert.i = static_cast<std::int32_t>(static_cast<std::uint32_t>(0x5f3759df) -
-                                          static_cast<std::uint32_t>(convert.i >> 1));
+    convert.i =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(0x5f3759df) - static_cast<std::uint32_t>(convert.i >> 1));
     std::uint64_t high = static_cast<std::uint64_t>(raw) & 0xFFFFFFFF00000000ull;
     convert.x.SetRaw(static_cast<std::int64_t>(high | static_cast<std::uint32_t>(convert.i)));
     DFloat y = convert.x;
@@ -87,10 +81,7 @@ bool MathUtils::Collinear(const DVector2& a, const DVector2& b, const DVector2& 
     return Collinear(a, b, c, DFloat(0));
 }
 
-bool MathUtils::FloatEquals(DFloat value1, DFloat value2)
-{
-    return DFloat::Abs(value1 - value2) <= RawDFloat(1);
-}
+bool MathUtils::FloatEquals(DFloat value1, DFloat value2) { return DFloat::Abs(value1 - value2) <= RawDFloat(1); }
 
 bool MathUtils::FloatEquals(DFloat value1, DFloat value2, DFloat delta)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "physics/Common/Transform.h"
 #include "math/FVector3.h"
+#include "physics/Common/Transform.h"
 
 namespace KestrowPhysics::Common {
 

@@ -2,9 +2,6 @@
 
 namespace KestrowPhysics::Common {
 
-std::string Rot::ToString() const
-{
-    return "(" + s.ToString() + ", " + c.ToString() + ")";
-}
+std::string Rot::ToString() const { return "(" + s.ToString() + ", " + c.ToString() + ")"; }
 
 } // namespace KestrowPhysics::Common

@@ -208,33 +208,18 @@ bool Vertices::CheckPolygon(int& error, std::string& errorMessage) const
 
     error = check();
     switch (error) {
-    case -1:
-        break;
+    case -1: break;
     case 0:
-        errorMessage = "Polygon error: must have between 3 and " + std::to_string(Settings::MaxPolygonVertices) +
-                       " vertices.";
+        errorMessage =
+            "Polygon error: must have between 3 and " + std::to_string(Settings::MaxPolygonVertices) + " vertices.";
         break;
-    case 1:
-        errorMessage = "Polygon error: must be convex.";
-        break;
-    case 2:
-        errorMessage = "Polygon error: must be simple (cannot intersect itself).";
-        break;
-    case 3:
-        errorMessage = "Polygon error: area is too small.";
-        break;
-    case 4:
-        errorMessage = "Polygon error: sides are too close to parallel.";
-        break;
-    case 5:
-        errorMessage = "Polygon error: polygon is too thin.";
-        break;
-    case 6:
-        errorMessage = "Polygon error: core shape generation would move edge past centroid (too thin).";
-        break;
-    default:
-        errorMessage = "Polygon error: error " + std::to_string(error);
-        break;
+    case 1: errorMessage = "Polygon error: must be convex."; break;
+    case 2: errorMessage = "Polygon error: must be simple (cannot intersect itself)."; break;
+    case 3: errorMessage = "Polygon error: area is too small."; break;
+    case 4: errorMessage = "Polygon error: sides are too close to parallel."; break;
+    case 5: errorMessage = "Polygon error: polygon is too thin."; break;
+    case 6: errorMessage = "Polygon error: core shape generation would move edge past centroid (too thin)."; break;
+    default: errorMessage = "Polygon error: error " + std::to_string(error); break;
     }
     return error != -1;
 }

@@ -160,10 +160,7 @@ void Body::SetEnabled(bool value)
     }
 }
 
-void Body::SetIsStatic(bool value)
-{
-    SetBodyType(value ? Dynamics::BodyType::Static : Dynamics::BodyType::Dynamic);
-}
+void Body::SetIsStatic(bool value) { SetBodyType(value ? Dynamics::BodyType::Static : Dynamics::BodyType::Dynamic); }
 
 void Body::SetIsSensor(bool value)
 {
@@ -213,20 +210,14 @@ Common::HandlerToken Body::AddOnCollision(OnCollisionEventHandler handler)
     return SubscribeAll(FixtureList, &Fixture::OnCollision, handler);
 }
 
-void Body::RemoveOnCollision(Common::HandlerToken token)
-{
-    UnsubscribeAll(FixtureList, &Fixture::OnCollision, token);
-}
+void Body::RemoveOnCollision(Common::HandlerToken token) { UnsubscribeAll(FixtureList, &Fixture::OnCollision, token); }
 
 Common::HandlerToken Body::AddOnStay(OnStayEventHandler handler)
 {
     return SubscribeAll(FixtureList, &Fixture::OnStay, handler);
 }
 
-void Body::RemoveOnStay(Common::HandlerToken token)
-{
-    UnsubscribeAll(FixtureList, &Fixture::OnStay, token);
-}
+void Body::RemoveOnStay(Common::HandlerToken token) { UnsubscribeAll(FixtureList, &Fixture::OnStay, token); }
 
 Common::HandlerToken Body::AddOnSeparation(OnSeparationEventHandler handler)
 {
@@ -347,30 +338,15 @@ void Body::Dispose()
     IsDisposed = true;
 }
 
-DFloat Body::Revolutions() const
-{
-    return Sweep.A / DFloat::TwoPi;
-}
+DFloat Body::Revolutions() const { return Sweep.A / DFloat::TwoPi; }
 
-DVector2 Body::GetWorldPoint(const DVector2& localPoint) const
-{
-    return MathUtils::Mul(Xf, localPoint);
-}
+DVector2 Body::GetWorldPoint(const DVector2& localPoint) const { return MathUtils::Mul(Xf, localPoint); }
 
-DVector2 Body::GetWorldVector(const DVector2& localVector) const
-{
-    return MathUtils::Mul(Xf.q, localVector);
-}
+DVector2 Body::GetWorldVector(const DVector2& localVector) const { return MathUtils::Mul(Xf.q, localVector); }
 
-DVector2 Body::GetLocalPoint(const DVector2& worldPoint) const
-{
-    return MathUtils::MulT(Xf, worldPoint);
-}
+DVector2 Body::GetLocalPoint(const DVector2& worldPoint) const { return MathUtils::MulT(Xf, worldPoint); }
 
-DVector2 Body::GetLocalVector(const DVector2& worldVector) const
-{
-    return MathUtils::MulT(Xf.q, worldVector);
-}
+DVector2 Body::GetLocalVector(const DVector2& worldVector) const { return MathUtils::MulT(Xf.q, worldVector); }
 
 DVector2 Body::GetLinearVelocityFromWorldPoint(const DVector2& worldPoint) const
 {

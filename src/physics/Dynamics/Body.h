@@ -45,7 +45,8 @@ enum class BodyFlags : int {
 
 namespace KestrowPhysics {
 template <>
-struct EnableFlagOperators<Dynamics::BodyFlags> : std::true_type {};
+struct EnableFlagOperators<Dynamics::BodyFlags> : std::true_type {
+};
 } // namespace KestrowPhysics
 
 namespace KestrowPhysics::Dynamics {

@@ -6,10 +6,10 @@
 
 namespace KestrowPhysics::Dynamics {
 
+using Collision::Shapes::ShapeType;
 using Contacts::Contact;
 using Contacts::ContactEdge;
 using Contacts::ContactFlags;
-using Collision::Shapes::ShapeType;
 
 namespace {
 
@@ -47,10 +47,7 @@ void LinkAtHead(ContactEdge& node, Contact* contact, Body* body, Body* other)
     body->ContactList = &node;
 }
 
-bool IsActive(const Body* body)
-{
-    return body->BodyType() == BodyType::Dynamic && body->Awake();
-}
+bool IsActive(const Body* body) { return body->BodyType() == BodyType::Dynamic && body->Awake(); }
 
 } // namespace
 
@@ -97,11 +94,9 @@ void ContactManager::AddPair(FixtureProxy& proxyA, FixtureProxy& proxyB)
         if (edge->Other != bodyA)
             continue;
         const Contact* c = edge->Contact;
-        if (c->FixtureA == fixtureA && c->FixtureB == fixtureB && c->ChildIndexA == indexA &&
-            c->ChildIndexB == indexB)
+        if (c->FixtureA == fixtureA && c->FixtureB == fixtureB && c->ChildIndexA == indexA && c->ChildIndexB == indexB)
             return;
-        if (c->FixtureA == fixtureB && c->FixtureB == fixtureA && c->ChildIndexA == indexB &&
-            c->ChildIndexB == indexA)
+        if (c->FixtureA == fixtureB && c->FixtureB == fixtureA && c->ChildIndexA == indexB && c->ChildIndexB == indexA)
             return;
     }
 

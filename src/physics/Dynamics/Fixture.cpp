@@ -43,15 +43,9 @@ void Fixture::SetIsSensor(bool value)
     _isSensor = value;
 }
 
-void Fixture::GetAABB(AABB& aabb, int childIndex) const
-{
-    aabb = Proxies[static_cast<std::size_t>(childIndex)].AABB;
-}
+void Fixture::GetAABB(AABB& aabb, int childIndex) const { aabb = Proxies[static_cast<std::size_t>(childIndex)].AABB; }
 
-bool Fixture::TestPoint(const DVector2& point) const
-{
-    return _shape->TestPoint(_body->Xf, point);
-}
+bool Fixture::TestPoint(const DVector2& point) const { return _shape->TestPoint(_body->Xf, point); }
 
 bool Fixture::RayCast(Collision::RayCastOutput& output, const Collision::RayCastInput& input, int childIndex) const
 {
@@ -80,10 +74,7 @@ Fixture* Fixture::Clone(Dynamics::Body* body) const
     return fixture;
 }
 
-Fixture* Fixture::DeepClone() const
-{
-    return Clone(_body);
-}
+Fixture* Fixture::DeepClone() const { return Clone(_body); }
 
 void Fixture::CreateProxies(Collision::IBroadPhase& broadPhase, const Transform& xf)
 {
@@ -108,8 +99,7 @@ void Fixture::DestroyProxies(Collision::IBroadPhase& broadPhase)
     ProxyCount = 0;
 }
 
-void Fixture::Synchronize(Collision::IBroadPhase& broadPhase, const Transform& transform1,
-                          const Transform& transform2)
+void Fixture::Synchronize(Collision::IBroadPhase& broadPhase, const Transform& transform1, const Transform& transform2)
 {
     if (ProxyCount == 0)
         return;

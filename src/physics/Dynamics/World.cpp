@@ -14,10 +14,7 @@ using Contacts::Contact;
 using Contacts::ContactEdge;
 using Contacts::ContactFlags;
 
-World::World(const DVector2& gravity)
-    : World(gravity, std::make_unique<Collision::DynamicTreeBroadPhase>())
-{
-}
+World::World(const DVector2& gravity) : World(gravity, std::make_unique<Collision::DynamicTreeBroadPhase>()) {}
 
 World::World(const DVector2& gravity, const Collision::AABB& span)
     : World(gravity, std::make_unique<Collision::QuadTreeBroadPhase>(span))
@@ -124,10 +121,7 @@ void World::ProcessRemovedBodies()
     }
 }
 
-void World::DeferFree(std::unique_ptr<Fixture> fixture)
-{
-    _freeFixtures.push_back(std::move(fixture));
-}
+void World::DeferFree(std::unique_ptr<Fixture> fixture) { _freeFixtures.push_back(std::move(fixture)); }
 
 void World::FreeReleased()
 {

@@ -21,7 +21,7 @@ class Fixture;
 
 enum class WorldFlags : int {
     None = 0,
-    NewFixture = 1,   // a fixture was created since the last pair search
+    NewFixture = 1, // a fixture was created since the last pair search
     ClearForces = 4,
     SubStepping = 16,
 };
@@ -30,7 +30,8 @@ enum class WorldFlags : int {
 
 namespace KestrowPhysics {
 template <>
-struct EnableFlagOperators<Dynamics::WorldFlags> : std::true_type {};
+struct EnableFlagOperators<Dynamics::WorldFlags> : std::true_type {
+};
 } // namespace KestrowPhysics
 
 namespace KestrowPhysics::Dynamics {

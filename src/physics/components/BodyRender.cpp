@@ -39,10 +39,7 @@ Engine::Vector3 BodyRender::BodyPosition() const
     return Engine::Vector3(static_cast<float>(p.x), static_cast<float>(p.y), 0.0f);
 }
 
-float BodyRender::BodyDegrees() const
-{
-    return static_cast<float>(_body->Rotation()) * kRadToDeg;
-}
+float BodyRender::BodyDegrees() const { return static_cast<float>(_body->Rotation()) * kRadToDeg; }
 
 void BodyRender::Interpolate()
 {

@@ -17,8 +17,8 @@ struct Segment {
     int from;
     int to;
 };
-constexpr Segment kTop{0, 1}, kUpperRight{1, 3}, kLowerRight{3, 5}, kBottom{4, 5}, kLowerLeft{2, 4},
-    kUpperLeft{0, 2}, kMiddle{2, 3};
+constexpr Segment kTop{0, 1}, kUpperRight{1, 3}, kLowerRight{3, 5}, kBottom{4, 5}, kLowerLeft{2, 4}, kUpperLeft{0, 2},
+    kMiddle{2, 3};
 
 const std::vector<Segment>& DigitSegments(char digit)
 {

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "engine/Debug.h"
+#include "physics/Settings.h"
 #include "physics/components/KRShapeComponent.h"
 #include "physics/components/KRWorldComponent.h"
-#include "physics/Settings.h"
 #include "physics/components/ObjectPath.h"
 
 using KestrowPhysics::Common::UserObject;
@@ -20,15 +20,9 @@ KRBodyComponent::PlayerResolver& Resolver()
 constexpr float kDegToRad = 0.017453292f;
 } // namespace
 
-void KRBodyComponent::SetPlayerResolver(PlayerResolver resolver)
-{
-    Resolver() = std::move(resolver);
-}
+void KRBodyComponent::SetPlayerResolver(PlayerResolver resolver) { Resolver() = std::move(resolver); }
 
-const KRBodyComponent::PlayerResolver& KRBodyComponent::GetPlayerResolver()
-{
-    return Resolver();
-}
+const KRBodyComponent::PlayerResolver& KRBodyComponent::GetPlayerResolver() { return Resolver(); }
 
 KRBodyComponent::~KRBodyComponent()
 {

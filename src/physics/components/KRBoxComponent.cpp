@@ -41,11 +41,8 @@ void KRBoxComponent::CheckSize() const
     std::ostringstream size;
     size << "(" << Size.x << ", " << Size.y << ")";
     bool inward = (Size.x < 0.0f) != (Size.y < 0.0f);
-    Warn("KRBoxComponent", "negative Size " + size.str() +
-                               (inward ? ": the outline runs clockwise and its normals point inward" : ""));
+    Warn("KRBoxComponent",
+         "negative Size " + size.str() + (inward ? ": the outline runs clockwise and its normals point inward" : ""));
 }
 
-void KRBoxComponent::DrawGizmo(const KRBodyComponent& carry, bool built)
-{
-    DrawOutline(carry, built, GetVertices());
-}
+void KRBoxComponent::DrawGizmo(const KRBodyComponent& carry, bool built) { DrawOutline(carry, built, GetVertices()); }

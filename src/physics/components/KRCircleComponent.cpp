@@ -7,7 +7,7 @@
 std::unique_ptr<KestrowPhysics::Collision::Shapes::Shape> KRCircleComponent::GetShape()
 {
     return std::make_unique<KestrowPhysics::Collision::Shapes::CircleShape>(DVector2(Center), DFloat(Radius),
-                                                                           DFloat(0));
+                                                                            DFloat(0));
 }
 
 void KRCircleComponent::DrawGizmo(const KRBodyComponent& carry, bool)

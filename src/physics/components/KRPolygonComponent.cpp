@@ -39,7 +39,4 @@ void KRPolygonComponent::CheckVertices() const
         Warn("KRPolygonComponent", "the vertices run clockwise, so the polygon's normals point inward");
 }
 
-void KRPolygonComponent::DrawGizmo(const KRBodyComponent& carry, bool built)
-{
-    DrawOutline(carry, built, Converted());
-}
+void KRPolygonComponent::DrawGizmo(const KRBodyComponent& carry, bool built) { DrawOutline(carry, built, Converted()); }

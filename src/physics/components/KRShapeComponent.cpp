@@ -9,10 +9,7 @@
 
 using KestrowPhysics::Common::MathUtils;
 
-void KRShapeComponent::LocateCarryBody()
-{
-    _carryBody = gameObject()->GetComponentInParent<KRBodyComponent>();
-}
+void KRShapeComponent::LocateCarryBody() { _carryBody = gameObject()->GetComponentInParent<KRBodyComponent>(); }
 
 void KRShapeComponent::OnDrawGizmos()
 {

@@ -38,10 +38,7 @@ void KRWorldComponent::OnDestroy()
         body->ForgetBody();
 }
 
-void KRWorldComponent::AddBody(KRBodyComponent* body)
-{
-    _bodyComList.push_back(body);
-}
+void KRWorldComponent::AddBody(KRBodyComponent* body) { _bodyComList.push_back(body); }
 
 void KRWorldComponent::RemoveBody(KRBodyComponent* body)
 {

@@ -39,15 +39,12 @@ Engine::Vector3 ToVector3(DVector2 v)
 }
 
 // Every component scaled, alpha included: a translucent fill.
-Engine::Color Scaled(Engine::Color c, float s)
-{
-    return Engine::Color(c.r * s, c.g * s, c.b * s, c.a * s);
-}
+Engine::Color Scaled(Engine::Color c, float s) { return Engine::Color(c.r * s, c.g * s, c.b * s, c.a * s); }
 
 Engine::Vector3 OnCircle(Engine::Vector3 center, float radius, double theta)
 {
-    return center + Engine::Vector3(static_cast<float>(std::cos(theta)), static_cast<float>(std::sin(theta)), 0.0f) *
-                        radius;
+    return center +
+           Engine::Vector3(static_cast<float>(std::cos(theta)), static_cast<float>(std::sin(theta)), 0.0f) * radius;
 }
 
 std::string Format(const std::string& text, const std::vector<std::string>& args)
@@ -66,7 +63,8 @@ constexpr double kCircleIncrement = 2.0 * 3.14159265358979323846 / PhysicsDebugV
 } // namespace
 
 PhysicsDebugView::PhysicsDebugView(KestrowPhysics::Dynamics::World* world)
-    : DebugView(world), _tempVertices(static_cast<std::size_t>(KestrowPhysics::Settings::MaxPolygonVertices)),
+    : DebugView(world),
+      _tempVertices(static_cast<std::size_t>(KestrowPhysics::Settings::MaxPolygonVertices)),
       _points(MaxContactPoints)
 {
     AppendFlags(DebugViewFlags::Shape);
@@ -76,10 +74,7 @@ PhysicsDebugView::PhysicsDebugView(KestrowPhysics::Dynamics::World* world)
         [this](Contact* contact, const Manifold& oldManifold) { PreSolve(contact, oldManifold); });
 }
 
-PhysicsDebugView::~PhysicsDebugView()
-{
-    Dispose();
-}
+PhysicsDebugView::~PhysicsDebugView() { Dispose(); }
 
 void PhysicsDebugView::Dispose()
 {
@@ -215,9 +210,9 @@ void PhysicsDebugView::DrawDebugPanel()
     int x = static_cast<int>(DebugPanelPosition.x);
     int y = static_cast<int>(DebugPanelPosition.y);
     DrawString(x, y,
-               "Objects:\n- Bodies: " + std::to_string(World->BodyList().size()) + "\n- Fixtures: " +
-                   std::to_string(fixtures) + "\n- Contacts: " +
-                   std::to_string(World->ContactManager().ContactList.size()) +
+               "Objects:\n- Bodies: " + std::to_string(World->BodyList().size()) +
+                   "\n- Fixtures: " + std::to_string(fixtures) +
+                   "\n- Contacts: " + std::to_string(World->ContactManager().ContactList.size()) +
                    "\n- Proxies: " + std::to_string(World->ProxyCount()));
     DrawString(x + 110, y,
                "Update time:\n- Body: " + World->SolveUpdateTime.ToString() + "\n- Contact: " +
@@ -243,8 +238,8 @@ void PhysicsDebugView::DrawPerformanceGraph()
     if (_graphValues.size() > 2) {
         _max = *std::max_element(_graphValues.begin(), _graphValues.end());
         _min = *std::min_element(_graphValues.begin(), _graphValues.end());
-        _avg = std::accumulate(_graphValues.begin(), _graphValues.end(), 0.0f) /
-               static_cast<float>(_graphValues.size());
+        _avg =
+            std::accumulate(_graphValues.begin(), _graphValues.end(), 0.0f) / static_cast<float>(_graphValues.size());
         if (AdaptiveLimits) {
             MaximumValue = _max;
             MinimumValue = 0.0f;
@@ -268,7 +263,8 @@ void PhysicsDebugView::DrawPerformanceGraph()
         return text.str();
     };
     DrawString(static_cast<int>(right) + 10, static_cast<int>(top), "Max: " + number(_max));
-    DrawString(static_cast<int>(right) + 10, static_cast<int>(bounds.y + bounds.height / 2) - 7, "Avg: " + number(_avg));
+    DrawString(static_cast<int>(right) + 10, static_cast<int>(bounds.y + bounds.height / 2) - 7,
+               "Avg: " + number(_avg));
     DrawString(static_cast<int>(right) + 10, static_cast<int>(bottom) - 15, "Min: " + number(_min));
 
     _background[0] = DVector2(DFloat(left), DFloat(top));
@@ -453,8 +449,7 @@ void PhysicsDebugView::DrawShape(const Fixture& fixture, const Transform& xf, En
             DrawSegment(MathUtils::Mul(xf, chain.Vertices[i]), MathUtils::Mul(xf, chain.Vertices[i + 1]), color);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -97,12 +97,26 @@ TEST(CSVDataFileTest, LineOfCommasIsARowOfEmptyCells)
 TEST(CSVDataFileTest, GetIntSyntax)
 {
     const std::vector<std::pair<std::string, int>> cases = {
-        {"7", 7},           {"  7  ", 7},       {"+7", 7},          {"-12", -12},
-        {"7\r", 7},         {"\t7", 7},         {"2147483647", INT_MAX},
-        {"-2147483648", INT_MIN},               {"2147483648", -1}, {"-2147483649", -1},
-        {"99999999999999999999", -1},           {"1.5", -1},        {"abc", -1},
-        {"0x10", -1},       {"1 000", -1},      {"+-7", -1},        {"- 7", -1},
-        {"+", -1},          {"", -1},           {"7a", -1},
+        {"7", 7},
+        {"  7  ", 7},
+        {"+7", 7},
+        {"-12", -12},
+        {"7\r", 7},
+        {"\t7", 7},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"2147483648", -1},
+        {"-2147483649", -1},
+        {"99999999999999999999", -1},
+        {"1.5", -1},
+        {"abc", -1},
+        {"0x10", -1},
+        {"1 000", -1},
+        {"+-7", -1},
+        {"- 7", -1},
+        {"+", -1},
+        {"", -1},
+        {"7a", -1},
     };
     for (const auto& [cell, expected] : cases)
         EXPECT_EQ(WithCell(cell).GetInt("v"), expected) << '"' << cell << '"';
@@ -111,10 +125,9 @@ TEST(CSVDataFileTest, GetIntSyntax)
 TEST(CSVDataFileTest, GetFloatAndGetDoubleSyntax)
 {
     const std::vector<std::pair<std::string, double>> cases = {
-        {"1.5", 1.5},   {" -2.25 ", -2.25}, {"+3", 3},   {"1e3", 1000}, {"2.5E-1", 0.25},
-        {".5", 0.5},    {"5.", 5},          {"1.5\r", 1.5},
-        {"", 0},        {"abc", 0},         {"1.5.2", 0}, {"1e", 0},    {"e3", 0},
-        {".", 0},       {"0x1p3", 0},       {"inf", 0},   {"nan", 0},   {"1e999", 0},
+        {"1.5", 1.5}, {" -2.25 ", -2.25}, {"+3", 3},    {"1e3", 1000}, {"2.5E-1", 0.25}, {".5", 0.5},
+        {"5.", 5},    {"1.5\r", 1.5},     {"", 0},      {"abc", 0},    {"1.5.2", 0},     {"1e", 0},
+        {"e3", 0},    {".", 0},           {"0x1p3", 0}, {"inf", 0},    {"nan", 0},       {"1e999", 0},
     };
     for (const auto& [cell, expected] : cases) {
         CSVDataFile file = WithCell(cell);
@@ -126,8 +139,8 @@ TEST(CSVDataFileTest, GetFloatAndGetDoubleSyntax)
 TEST(CSVDataFileTest, GetBoolSyntax)
 {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"true", true},  {"TRUE", true}, {"True", true},   {"1", true},   {"2", true},
-        {"-1", true},    {"1\r", true},  {"0", false},     {"", false},   {"yes", false},
+        {"true", true},   {"TRUE", true},    {"True", true},   {"1", true}, {"2", true},
+        {"-1", true},     {"1\r", true},     {"0", false},     {"", false}, {"yes", false},
         {"false", false}, {"TRUE\r", false}, {" true", false},
     };
     for (const auto& [cell, expected] : cases)

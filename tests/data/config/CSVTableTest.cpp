@@ -116,10 +116,11 @@ TEST_F(CSVTableTest, RecycleEmptiesAndTheNextAccessReloads)
 
 TEST_F(CSVTableTest, CoinRanksFollowTheirColumns)
 {
-    assets.Write("Configs/Csv/B_csv/b_game_coin",
-                 "RoomID,BreakParam,CrownParam,Rank01,Rank02,Rank03,Rank04,Rank05,Rank06,Rank08,Rank09,Rank10,Rank11,Rank12\n"
-                 "id,b,c,1,2,3,4,5,6,8,9,10,11,12\n"
-                 "1001,2,0,60,50,40,30,20,10,8,9,10,11,12\n");
+    assets.Write(
+        "Configs/Csv/B_csv/b_game_coin",
+        "RoomID,BreakParam,CrownParam,Rank01,Rank02,Rank03,Rank04,Rank05,Rank06,Rank08,Rank09,Rank10,Rank11,Rank12\n"
+        "id,b,c,1,2,3,4,5,6,8,9,10,11,12\n"
+        "1001,2,0,60,50,40,30,20,10,8,9,10,11,12\n");
     auto row = CSV_b_game_coin::GetData(0);
     ASSERT_EQ(row->rankCoinList.size(), 12u);
     EXPECT_EQ(row->rankCoinList[0], 60);

@@ -63,11 +63,20 @@ TEST(ConstantsTest, ContactPredicates)
         bool effect;
     };
     const std::vector<Case> cases = {
-        {"GuideTarget", "Player", false}, {"Shelter", "Player", false}, {"PowerGrid", "Player", false},
-        {"Crown", "Player", false},       {"SupplyPoint", "", false},   {"Player", "PickArea", false},
-        {"Player", "Foot", false},        {"Player", "Player", true},   {"Ground", "", true},
-        {"Thorns", "", true},             {"Windmill", "", true},       {"Marshmallow", "", true},
-        {"Element", "", true},            {"Untagged", "", true},
+        {"GuideTarget", "Player", false},
+        {"Shelter", "Player", false},
+        {"PowerGrid", "Player", false},
+        {"Crown", "Player", false},
+        {"SupplyPoint", "", false},
+        {"Player", "PickArea", false},
+        {"Player", "Foot", false},
+        {"Player", "Player", true},
+        {"Ground", "", true},
+        {"Thorns", "", true},
+        {"Windmill", "", true},
+        {"Marshmallow", "", true},
+        {"Element", "", true},
+        {"Untagged", "", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Constants::hasCollistionEffect(c.body, c.fixture), c.effect) << c.body << "/" << c.fixture;

@@ -2,6 +2,7 @@
 // defaults file load without error, and the tables agree with each other and
 // with the names the game asks for. A failure names the table, the line and
 // the column.
+#include "data/config/CSVSyntax.h"
 #include "data/config/CSV_b_division_temlate.h"
 #include "data/config/CSV_b_game_coin.h"
 #include "data/config/CSV_b_head_icon.h"
@@ -26,7 +27,6 @@
 #include "data/config/CSV_c_random_name.h"
 #include "data/config/CSV_c_text_config.h"
 #include "data/config/CSV_c_ui_text_config.h"
-#include "data/config/CSVSyntax.h"
 #include "data/config/DefaultConfig.h"
 #include "data/config/TextId.h"
 #include "data/config/TextLocalization.h"
@@ -116,13 +116,32 @@ protected:
 
 // Resource paths exactly as the game names them, the directory case included.
 const std::vector<std::string> kAllFiles = {
-    CSV_b_division_temlate::Path, CSV_b_game_coin::Path,     CSV_b_head_icon::Path,        CSV_b_map_template::Path,
-    CSV_b_player_levels::Path,    CSV_b_room_template::Path, CSV_b_season_template::Path,  CSV_b_skin_template::Path,
-    CSV_c_ai_model::Path,         CSV_c_ai_name::Path,       CSV_c_ai_template::Path,      CSV_c_audio_BGM::Path,
-    CSV_c_battle_broadcast::Path, CSV_c_elem_ground::Path,   CSV_c_gui_message_config::Path, CSV_c_gui_reminders::Path,
-    CSV_c_gui_windows::Path,      CSV_c_guide_behaviour::Path, CSV_c_guide_mode::Path,     CSV_c_guide_template::Path,
-    CSV_c_loading_background::Path, CSV_c_random_name::Path, CSV_c_text_config::Path,      CSV_c_ui_text_config::Path,
-    "Configs/Csv/b_csv/b_default_config", "Configs/Csv/c_csv/c_audio_sound",
+    CSV_b_division_temlate::Path,
+    CSV_b_game_coin::Path,
+    CSV_b_head_icon::Path,
+    CSV_b_map_template::Path,
+    CSV_b_player_levels::Path,
+    CSV_b_room_template::Path,
+    CSV_b_season_template::Path,
+    CSV_b_skin_template::Path,
+    CSV_c_ai_model::Path,
+    CSV_c_ai_name::Path,
+    CSV_c_ai_template::Path,
+    CSV_c_audio_BGM::Path,
+    CSV_c_battle_broadcast::Path,
+    CSV_c_elem_ground::Path,
+    CSV_c_gui_message_config::Path,
+    CSV_c_gui_reminders::Path,
+    CSV_c_gui_windows::Path,
+    CSV_c_guide_behaviour::Path,
+    CSV_c_guide_mode::Path,
+    CSV_c_guide_template::Path,
+    CSV_c_loading_background::Path,
+    CSV_c_random_name::Path,
+    CSV_c_text_config::Path,
+    CSV_c_ui_text_config::Path,
+    "Configs/Csv/b_csv/b_default_config",
+    "Configs/Csv/c_csv/c_audio_sound",
 };
 
 std::vector<std::string> SplitLines(const std::string& text)
@@ -187,34 +206,62 @@ enum class Getter { Int, Float, Bool, String };
 TEST_F(ContentCheckTest, DefaultsHoldEveryKeyWithAValidValue)
 {
     const std::vector<std::pair<const char*, Getter>> keys = {
-        {"AISpawnInterval", Getter::Int},        {"AcceleratedSpeedUp", Getter::Int},
-        {"AcceleratedSpeedX", Getter::Int},      {"AddDoubleExpCount", Getter::Int},
-        {"AddExpCount", Getter::Int},            {"AllowTurnWithoutUp", Getter::Bool},
-        {"BallonColliderOffset", Getter::Int},   {"BornInvincibleTime", Getter::Int},
-        {"BurstBalloonScore", Getter::Int},      {"CameraSmoothTime", Getter::Float},
-        {"CrownDrag", Getter::Int},              {"CrownDrawCrownForce", Getter::Int},
-        {"CrownDrawSpeedSLimit", Getter::Int},   {"CrownPickRadius", Getter::Int},
-        {"CrownStartSpeedLimit", Getter::Int},   {"DamageInterval", Getter::Int},
-        {"DashCooldownTime", Getter::Int},       {"DashIncreasePerSecond", Getter::Int},
-        {"DashMaxEnergy", Getter::Int},          {"DashReducePerSecond", Getter::Int},
-        {"DecayFactorAfterHurt", Getter::Int},   {"DecayTimeAfterHurt", Getter::Int},
-        {"DropCrownWhenDead", Getter::Float},    {"Elasticity", Getter::Int},
-        {"ExpRefreshTime", Getter::Int},         {"FootColliderOffset", Getter::Int},
-        {"FramesInterval", Getter::Int},         {"FramesNum", Getter::Int},
-        {"FriendMaxNum", Getter::Int},           {"Gravity", Getter::Int},
-        {"HttpPort", Getter::String},            {"InterCameraRatio", Getter::Float},
-        {"InvertAcceleratedSpeedX", Getter::Int}, {"KillPlayerScore", Getter::Int},
-        {"KilledBySpecialObj", Getter::Int},     {"MaxSpeedLimitX", Getter::Int},
-        {"MaxSpeedLimitYDown", Getter::Int},     {"MaxSpeedLimitYUp", Getter::Int},
-        {"NameMaxNum", Getter::Int},             {"NetworkTimeout", Getter::Int},
-        {"PlayerMaxHp", Getter::Int},            {"PredictionCount", Getter::Int},
-        {"PredictionInterval", Getter::Float},   {"RemainTimeWarning", Getter::Int},
-        {"SPAcceleratedSpeedDown", Getter::Int}, {"SPAcceleratedSpeedX", Getter::Int},
-        {"SPMaxSpeedLimitX", Getter::Int},       {"SPMaxSpeedLimitYDown", Getter::Int},
-        {"SPReleaseTime", Getter::Float},        {"ServerIp", Getter::String},
-        {"SoundSourceCount", Getter::Int},       {"TcpPort", Getter::String},
-        {"TcpShortPort", Getter::String},        {"TeamCombatMatchTimeOut", Getter::Float},
-        {"UdpPort", Getter::String},             {"VersionCode", Getter::Int},
+        {"AISpawnInterval", Getter::Int},
+        {"AcceleratedSpeedUp", Getter::Int},
+        {"AcceleratedSpeedX", Getter::Int},
+        {"AddDoubleExpCount", Getter::Int},
+        {"AddExpCount", Getter::Int},
+        {"AllowTurnWithoutUp", Getter::Bool},
+        {"BallonColliderOffset", Getter::Int},
+        {"BornInvincibleTime", Getter::Int},
+        {"BurstBalloonScore", Getter::Int},
+        {"CameraSmoothTime", Getter::Float},
+        {"CrownDrag", Getter::Int},
+        {"CrownDrawCrownForce", Getter::Int},
+        {"CrownDrawSpeedSLimit", Getter::Int},
+        {"CrownPickRadius", Getter::Int},
+        {"CrownStartSpeedLimit", Getter::Int},
+        {"DamageInterval", Getter::Int},
+        {"DashCooldownTime", Getter::Int},
+        {"DashIncreasePerSecond", Getter::Int},
+        {"DashMaxEnergy", Getter::Int},
+        {"DashReducePerSecond", Getter::Int},
+        {"DecayFactorAfterHurt", Getter::Int},
+        {"DecayTimeAfterHurt", Getter::Int},
+        {"DropCrownWhenDead", Getter::Float},
+        {"Elasticity", Getter::Int},
+        {"ExpRefreshTime", Getter::Int},
+        {"FootColliderOffset", Getter::Int},
+        {"FramesInterval", Getter::Int},
+        {"FramesNum", Getter::Int},
+        {"FriendMaxNum", Getter::Int},
+        {"Gravity", Getter::Int},
+        {"HttpPort", Getter::String},
+        {"InterCameraRatio", Getter::Float},
+        {"InvertAcceleratedSpeedX", Getter::Int},
+        {"KillPlayerScore", Getter::Int},
+        {"KilledBySpecialObj", Getter::Int},
+        {"MaxSpeedLimitX", Getter::Int},
+        {"MaxSpeedLimitYDown", Getter::Int},
+        {"MaxSpeedLimitYUp", Getter::Int},
+        {"NameMaxNum", Getter::Int},
+        {"NetworkTimeout", Getter::Int},
+        {"PlayerMaxHp", Getter::Int},
+        {"PredictionCount", Getter::Int},
+        {"PredictionInterval", Getter::Float},
+        {"RemainTimeWarning", Getter::Int},
+        {"SPAcceleratedSpeedDown", Getter::Int},
+        {"SPAcceleratedSpeedX", Getter::Int},
+        {"SPMaxSpeedLimitX", Getter::Int},
+        {"SPMaxSpeedLimitYDown", Getter::Int},
+        {"SPReleaseTime", Getter::Float},
+        {"ServerIp", Getter::String},
+        {"SoundSourceCount", Getter::Int},
+        {"TcpPort", Getter::String},
+        {"TcpShortPort", Getter::String},
+        {"TeamCombatMatchTimeOut", Getter::Float},
+        {"UdpPort", Getter::String},
+        {"VersionCode", Getter::Int},
         {"WaitingUIDelay", Getter::Float},
     };
     for (const auto& [key, getter] : keys) {
@@ -358,7 +405,8 @@ TEST_F(ContentCheckTest, SkinsSeasonsLevelsAndIcons)
     EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4})) << "skins of all four types";
     for (auto first : {CSV_b_skin_template::GetFirstCharactor(), CSV_b_skin_template::GetFirstBalloon()}) {
         ASSERT_NE(first, nullptr);
-        EXPECT_TRUE(first->Cost == 0 && first->UnlockType == 0) << "skin " << first->Id << " (worn by bots) is not free";
+        EXPECT_TRUE(first->Cost == 0 && first->UnlockType == 0)
+            << "skin " << first->Id << " (worn by bots) is not free";
     }
 
     const auto& seasons = CSV_b_season_template::AllData();
@@ -373,10 +421,12 @@ TEST_F(ContentCheckTest, SkinsSeasonsLevelsAndIcons)
                        "b_season_template", i, "BeginYear", "overlaps the season before");
         }
         CHECK_CELL(CSV_b_division_temlate::FindData(s.DivisionID), "b_season_template", i, "DivisionID", "no division");
-        for (auto [type, value] : {std::pair{s.RewardType01, s.RewardValue01}, std::pair{s.RewardType02, s.RewardValue02},
-                                   std::pair{s.RewardType03, s.RewardValue03}}) {
+        for (auto [type, value] :
+             {std::pair{s.RewardType01, s.RewardValue01}, std::pair{s.RewardType02, s.RewardValue02},
+              std::pair{s.RewardType03, s.RewardValue03}}) {
             if (type == 1)
-                CHECK_CELL(CSV_b_skin_template::FindData(value), "b_season_template", i, "RewardValue", "no skin " << value);
+                CHECK_CELL(CSV_b_skin_template::FindData(value), "b_season_template", i, "RewardValue",
+                           "no skin " << value);
             else if (type == 2)
                 CHECK_CELL(value > 0, "b_season_template", i, "RewardValue", "no coins");
         }
@@ -385,7 +435,8 @@ TEST_F(ContentCheckTest, SkinsSeasonsLevelsAndIcons)
 
     const auto& levels = CSV_b_player_levels::AllData();
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        CHECK_CELL(levels[i]->player_level == static_cast<int>(i) + 1, "b_player_levels", i, "player_level", "not 1, 2, ...");
+        CHECK_CELL(levels[i]->player_level == static_cast<int>(i) + 1, "b_player_levels", i, "player_level",
+                   "not 1, 2, ...");
         if (i > 0)
             CHECK_CELL(levels[i]->need_exp > levels[i - 1]->need_exp, "b_player_levels", i, "need_exp", "must rise");
     }
@@ -477,7 +528,8 @@ TEST_F(ContentCheckTest, TutorialSteps)
     for (std::size_t i = 0; i < behaviours.size(); ++i) {
         const auto& b = *behaviours[i];
         CHECK_CELL(steps.count(b.Id), "c_guide_behaviour", i, "Id", "no such step");
-        CHECK_CELL(b.BehaviourType >= 1 && b.BehaviourType <= 6, "c_guide_behaviour", i, "BehaviourType", b.BehaviourType);
+        CHECK_CELL(b.BehaviourType >= 1 && b.BehaviourType <= 6, "c_guide_behaviour", i, "BehaviourType",
+                   b.BehaviourType);
         CHECK_CELL(!b.Param1.empty(), "c_guide_behaviour", i, "Param1", "names no object");
     }
 }
@@ -485,18 +537,29 @@ TEST_F(ContentCheckTest, TutorialSteps)
 TEST_F(ContentCheckTest, WindowsAndReminders)
 {
     const std::vector<std::string> windows = {
-        "MainUI", "BattleUI", "PL_LoadingUI", "WaitingUI", "NetworkBusyUI", "LoginQueneUI", "ResurrectionUI",
-        "NoviceUI", "ModeGuideUI", "SeasonAwardAlertUI", "InvitedTipUI", "MatchingUI", "PlayerInfoUI",
-        "CompetitionSeasonUI", "SocialUI", "Social_AddFriendUI", "WorldRankUI", "DevelopingUI", "TeamCombatUI",
-        "GetExpDescriptionUI", "EditPlayerInfoUI", "ExteriorShopUI", "GameResultUI", "GameSettlementUI",
-        "GameTeamRankUI", "DivisionChangesUI", "GUI_ErrorTip", "GUI_MessageBox", "GUI_MessageTip",
+        "MainUI",           "BattleUI",
+        "PL_LoadingUI",     "WaitingUI",
+        "NetworkBusyUI",    "LoginQueneUI",
+        "ResurrectionUI",   "NoviceUI",
+        "ModeGuideUI",      "SeasonAwardAlertUI",
+        "InvitedTipUI",     "MatchingUI",
+        "PlayerInfoUI",     "CompetitionSeasonUI",
+        "SocialUI",         "Social_AddFriendUI",
+        "WorldRankUI",      "DevelopingUI",
+        "TeamCombatUI",     "GetExpDescriptionUI",
+        "EditPlayerInfoUI", "ExteriorShopUI",
+        "GameResultUI",     "GameSettlementUI",
+        "GameTeamRankUI",   "DivisionChangesUI",
+        "GUI_ErrorTip",     "GUI_MessageBox",
+        "GUI_MessageTip",
     };
     for (const std::string& name : windows)
         EXPECT_NE(CSV_c_gui_windows::FindData(name), nullptr) << "c_gui_windows: no window \"" << name << "\"";
     ExpectUniqueKeys<CSV_c_gui_windows>("c_gui_windows", "WindowName");
     const auto& rows = CSV_c_gui_windows::AllData();
     for (std::size_t i = 0; i < rows.size(); ++i)
-        CHECK_CELL(!rows[i]->ClassName.empty() && !rows[i]->PrefabName.empty(), "c_gui_windows", i, "ClassName", "empty");
+        CHECK_CELL(!rows[i]->ClassName.empty() && !rows[i]->PrefabName.empty(), "c_gui_windows", i, "ClassName",
+                   "empty");
 
     const auto& marks = CSV_c_gui_reminders::AllData();
     for (std::size_t i = 0; i < marks.size(); ++i) {
@@ -510,16 +573,57 @@ TEST_F(ContentCheckTest, WindowsAndReminders)
 TEST_F(ContentCheckTest, TextsHoldEveryIdTheGameAsksFor)
 {
     const std::vector<std::string> ids = {
-        TextId::BeKilledByOther, TextId::KillOther, TextId::ReconnectFail, TextId::KillByEnv, TextId::LoginFail,
-        TextId::NicknameEmpty, TextId::Retry, TextId::Reconnect, TextId::Confirm, TextId::Cancel,
-        TextId::NeedVersionUpdate, TextId::EnterBattleFail, TextId::GuideComplete, TextId::CommunicationFailure,
-        "ServerMaintenance", "GetRankInfoFaild", "GuidePlayerName", "GuideEnemyName", "StillInBattleRemind",
-        "UnlockTeamCombat", "Matching", "TeamCombatMatchTimeOut", "MatchingUI_InviteeTip", "MatchingUI_Waiting",
-        "ConfirmDeleteFriend", "Exterior_Unlock_Type1", "Exterior_Unlock_Type2", "BuyRoleConfirm",
-        "BuyBalloonConfirm", "BuyFlyConfirm", "BuyDashConfirm", "NonHeadIcon", "YouTeamSettlement", "Settlement1",
-        "PromptExp", "PromptExpDouble", "PromptExpCount", "PromptExpTime", "Score", "Star", "Division", "Break",
-        "Kill", "GetSeasonKingAward", "GetSeasonAward", "DivisionGetStar", "DivisionLoseStar",
-        "DivisionInvariantStar", "TeamDivisionGetStar", "TeamDivisionLoseStar", "TeamDivisionInvariantStar",
+        TextId::BeKilledByOther,
+        TextId::KillOther,
+        TextId::ReconnectFail,
+        TextId::KillByEnv,
+        TextId::LoginFail,
+        TextId::NicknameEmpty,
+        TextId::Retry,
+        TextId::Reconnect,
+        TextId::Confirm,
+        TextId::Cancel,
+        TextId::NeedVersionUpdate,
+        TextId::EnterBattleFail,
+        TextId::GuideComplete,
+        TextId::CommunicationFailure,
+        "ServerMaintenance",
+        "GetRankInfoFaild",
+        "GuidePlayerName",
+        "GuideEnemyName",
+        "StillInBattleRemind",
+        "UnlockTeamCombat",
+        "Matching",
+        "TeamCombatMatchTimeOut",
+        "MatchingUI_InviteeTip",
+        "MatchingUI_Waiting",
+        "ConfirmDeleteFriend",
+        "Exterior_Unlock_Type1",
+        "Exterior_Unlock_Type2",
+        "BuyRoleConfirm",
+        "BuyBalloonConfirm",
+        "BuyFlyConfirm",
+        "BuyDashConfirm",
+        "NonHeadIcon",
+        "YouTeamSettlement",
+        "Settlement1",
+        "PromptExp",
+        "PromptExpDouble",
+        "PromptExpCount",
+        "PromptExpTime",
+        "Score",
+        "Star",
+        "Division",
+        "Break",
+        "Kill",
+        "GetSeasonKingAward",
+        "GetSeasonAward",
+        "DivisionGetStar",
+        "DivisionLoseStar",
+        "DivisionInvariantStar",
+        "TeamDivisionGetStar",
+        "TeamDivisionLoseStar",
+        "TeamDivisionInvariantStar",
     };
     ASSERT_NO_THROW(TextLocalization::Init()) << "c_text_config: repeated text id";
     for (const std::string& id : ids) {
@@ -529,7 +633,7 @@ TEST_F(ContentCheckTest, TextsHoldEveryIdTheGameAsksFor)
     }
     const std::vector<std::string> uiIds = {
         "MatchingUI_ButtonState_Invtiting", "MatchingUI_ButtonState_Refuse", "MatchingUI_ButtonState_Offline",
-        "MatchingUI_ButtonState_Teamup", "MatchingUI_ButtonState_Ingame", "MatchingUI_ButtonState_Online",
+        "MatchingUI_ButtonState_Teamup",    "MatchingUI_ButtonState_Ingame", "MatchingUI_ButtonState_Online",
         "MatchingUI_Invite_UnderOpenLevel",
     };
     for (const std::string& id : uiIds) {

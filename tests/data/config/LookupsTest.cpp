@@ -22,10 +22,7 @@ namespace {
 class LookupsTest : public testing::Test {
 protected:
     void SetUp() override { Reset(); }
-    void TearDown() override
-    {
-        Reset();
-    }
+    void TearDown() override { Reset(); }
     static void Reset()
     {
         CSV_b_division_temlate::Recycle();
@@ -47,7 +44,8 @@ TEST_F(LookupsTest, DivisionIdsAndStarSpans)
 {
     EXPECT_EQ(CSV_b_division_temlate::GetDivisionId(5), 1); // empty table
     assets.Write("Configs/Csv/B_csv/b_division_temlate", "ID,NeedStar\nid,need\n1,10\n2,30\n3,60\n");
-    const std::vector<std::pair<int, int>> ids = {{0, 1}, {9, 1}, {10, 2}, {29, 2}, {30, 3}, {59, 3}, {60, 3}, {500, 3}};
+    const std::vector<std::pair<int, int>> ids = {{0, 1},  {9, 1},  {10, 2}, {29, 2},
+                                                  {30, 3}, {59, 3}, {60, 3}, {500, 3}};
     for (auto [stars, id] : ids)
         EXPECT_EQ(CSV_b_division_temlate::GetDivisionId(stars), id) << stars << " stars";
     EXPECT_EQ(CSV_b_division_temlate::GetLastTotalNeedStar(1), 0);

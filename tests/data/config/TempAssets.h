@@ -25,10 +25,11 @@ public:
         std::filesystem::create_directories(root);
         Engine::Resources::SetRoot(root);
         Engine::Debug::SetEchoToStderr(false);
-        token = Engine::Debug::AddLogHandler([this](const std::string& message, const std::string&, Engine::LogType type) {
-            if (type == Engine::LogType::Error)
-                errors.push_back(message);
-        });
+        token =
+            Engine::Debug::AddLogHandler([this](const std::string& message, const std::string&, Engine::LogType type) {
+                if (type == Engine::LogType::Error)
+                    errors.push_back(message);
+            });
     }
     ~TempAssets()
     {

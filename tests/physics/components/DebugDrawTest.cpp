@@ -147,16 +147,15 @@ TEST_P(DebugFlagTest, EachFlagDrawsItsPrimitives)
     EXPECT_EQ(CountColored(lines, c.color), c.lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flags, DebugFlagTest,
-    ::testing::Values(
-        // The fat box of each of the two proxies.
-        FlagCase{"AABB", DebugViewFlags::AABB, Engine::Color(0.9f, 0.3f, 0.9f), 8},
-        // One line between the boxes of the one contact.
-        FlagCase{"Pair", DebugViewFlags::Pair, Engine::Color(0.3f, 0.9f, 0.9f), 1},
-        // A small square at each of the box's four corners.
-        FlagCase{"PolygonPoints", DebugViewFlags::PolygonPoints, Engine::Color::Red(), 16}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Flags, DebugFlagTest,
+                         ::testing::Values(
+                             // The fat box of each of the two proxies.
+                             FlagCase{"AABB", DebugViewFlags::AABB, Engine::Color(0.9f, 0.3f, 0.9f), 8},
+                             // One line between the boxes of the one contact.
+                             FlagCase{"Pair", DebugViewFlags::Pair, Engine::Color(0.3f, 0.9f, 0.9f), 1},
+                             // A small square at each of the box's four corners.
+                             FlagCase{"PolygonPoints", DebugViewFlags::PolygonPoints, Engine::Color::Red(), 16}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DebugViewTest, PerformanceGraphOfAnUnmeasuredWorldStaysOnItsBottomLine)
 {
@@ -239,23 +238,22 @@ TEST_P(DigitTest, DigitsAreSevenSegmentFigures)
     EXPECT_NEAR(lines[0].b.y - at.y, c.firstTo.y, 1e-6f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, DigitTest,
-    ::testing::Values(
-        // "1": the two right segments.
-        DigitCase{"1", {1, 1, 1}, 2, {0.125f, 0.125f, 0}, {0.125f, 0, 0}},
-        DigitCase{"8", {1, 1, 1}, 7, {-0.125f, 0.125f, 0}, {0.125f, 0.125f, 0}},
-        // Scaled component-wise.
-        DigitCase{"7", {2, 4, 1}, 3, {-0.25f, 0.5f, 0}, {0.25f, 0.5f, 0}},
-        // A letter draws nothing but still moves the pen by 0.3 * scale.x.
-        DigitCase{"a1", {2, 1, 1}, 2, {0.6f + 0.25f, 0.125f, 0}, {0.6f + 0.25f, 0, 0}},
-        DigitCase{"-", {1, 1, 1}, 0, {}, {}}),
-    [](const auto& info) {
-        std::string name;
-        for (const char* p = info.param.text; *p; ++p)
-            name += (*p >= '0' && *p <= '9') || (*p >= 'a' && *p <= 'z') ? *p : '_';
-        return name + "_" + std::to_string(info.index);
-    });
+INSTANTIATE_TEST_SUITE_P(Texts, DigitTest,
+                         ::testing::Values(
+                             // "1": the two right segments.
+                             DigitCase{"1", {1, 1, 1}, 2, {0.125f, 0.125f, 0}, {0.125f, 0, 0}},
+                             DigitCase{"8", {1, 1, 1}, 7, {-0.125f, 0.125f, 0}, {0.125f, 0.125f, 0}},
+                             // Scaled component-wise.
+                             DigitCase{"7", {2, 4, 1}, 3, {-0.25f, 0.5f, 0}, {0.25f, 0.5f, 0}},
+                             // A letter draws nothing but still moves the pen by 0.3 * scale.x.
+                             DigitCase{"a1", {2, 1, 1}, 2, {0.6f + 0.25f, 0.125f, 0}, {0.6f + 0.25f, 0, 0}},
+                             DigitCase{"-", {1, 1, 1}, 0, {}, {}}),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* p = info.param.text; *p; ++p)
+                                 name += (*p >= '0' && *p <= '9') || (*p >= 'a' && *p <= 'z') ? *p : '_';
+                             return name + "_" + std::to_string(info.index);
+                         });
 
 TEST_F(PhysicsSceneFixture, ShapeGizmosFollowTheBodyOnceItIsBuilt)
 {

@@ -1,20 +1,14 @@
-#include "PhysicsSceneSupport.h"
 #include "../PhysicsTestUtil.h"
+#include "PhysicsSceneSupport.h"
 
 #include <cstdint>
 
 namespace PhysicsSceneTest {
 namespace {
 
-ContactProbe* Probe(const std::string& name)
-{
-    return Engine::GameObject::Find(name)->GetComponent<ContactProbe>();
-}
+ContactProbe* Probe(const std::string& name) { return Engine::GameObject::Find(name)->GetComponent<ContactProbe>(); }
 
-Body* BodyOf(const std::string& name)
-{
-    return Engine::GameObject::Find(name)->GetComponent<KRBodyComponent>()->body;
-}
+Body* BodyOf(const std::string& name) { return Engine::GameObject::Find(name)->GetComponent<KRBodyComponent>()->body; }
 
 TEST_F(PhysicsSceneFixture, FallingCrateTouchesStaysAndLeavesTheGround)
 {

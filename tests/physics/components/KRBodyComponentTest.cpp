@@ -32,8 +32,10 @@ TEST_P(BoxCornerTest, CornersInOrder)
     KestrowPhysics::Common::Vertices v = box->GetVertices();
     ASSERT_EQ(v.Count(), 4);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_NEAR(static_cast<float>(v[i].x), c.corners[static_cast<std::size_t>(i)].x, c.tolerance) << "corner " << i;
-        EXPECT_NEAR(static_cast<float>(v[i].y), c.corners[static_cast<std::size_t>(i)].y, c.tolerance) << "corner " << i;
+        EXPECT_NEAR(static_cast<float>(v[i].x), c.corners[static_cast<std::size_t>(i)].x, c.tolerance)
+            << "corner " << i;
+        EXPECT_NEAR(static_cast<float>(v[i].y), c.corners[static_cast<std::size_t>(i)].y, c.tolerance)
+            << "corner " << i;
     }
     auto shape = box->GetShape();
     const auto& polygon = static_cast<const KestrowPhysics::Collision::Shapes::PolygonShape&>(*shape);
@@ -47,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"Plain", {0, 0}, {2, 1}, 0, {{-1, -0.5f}, {1, -0.5f}, {1, 0.5f}, {-1, 0.5f}}, 0.0f},
         BoxCase{"OffCentre", {3, -1}, {1, 4}, 0, {{2.5f, -3}, {3.5f, -3}, {3.5f, 1}, {2.5f, 1}}, 0.0f},
         // Turned about the body's origin, not about the box's own centre.
-        BoxCase{"TurnedAboutTheBodyOrigin", {1, 0}, {2, 1}, 90, {{0.5f, 0}, {0.5f, 2}, {-0.5f, 2}, {-0.5f, 0}}, 0.005f}),
+        BoxCase{
+            "TurnedAboutTheBodyOrigin", {1, 0}, {2, 1}, 90, {{0.5f, 0}, {0.5f, 2}, {-0.5f, 2}, {-0.5f, 0}}, 0.005f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsSceneFixture, SetUpMakesFixturesThenSetsTypePositionAndRotation)
@@ -85,9 +88,8 @@ TEST_F(PhysicsSceneFixture, SetUpMakesFixturesThenSetsTypePositionAndRotation)
 
     Frame();
     EXPECT_EQ(order, (std::vector<std::string>{"fixture:1:Static:origin", "fixture:2:Static:origin",
-                                               "fixture:3:Static:origin", "fixture:4:Static:origin",
-                                               "change:3:Dynamic", "change:1:Dynamic", "change:3:Dynamic",
-                                               "change:2:Dynamic"}));
+                                               "fixture:3:Static:origin", "fixture:4:Static:origin", "change:3:Dynamic",
+                                               "change:1:Dynamic", "change:3:Dynamic", "change:2:Dynamic"}));
 
     Body* body = crate->body;
     ASSERT_NE(body, nullptr);
@@ -143,13 +145,12 @@ TEST_P(UserObjectTest, FixturesCarryTheUserObject)
     EXPECT_TRUE(body->body->FixtureList[0]->UserData == expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Objects, UserObjectTest,
-    ::testing::Values(UserObjectCase{"PlayerTagFindsThePlayer", "Player", false, true, "player"},
-                      UserObjectCase{"AdditionInfoWins", "Player", true, true, "addition"},
-                      UserObjectCase{"OtherTagsHaveNone", "Crown", false, true, "none"},
-                      UserObjectCase{"NoResolverNoPlayer", "Player", false, false, "none"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Objects, UserObjectTest,
+                         ::testing::Values(UserObjectCase{"PlayerTagFindsThePlayer", "Player", false, true, "player"},
+                                           UserObjectCase{"AdditionInfoWins", "Player", true, true, "addition"},
+                                           UserObjectCase{"OtherTagsHaveNone", "Crown", false, true, "none"},
+                                           UserObjectCase{"NoResolverNoPlayer", "Player", false, false, "none"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsSceneFixture, DestroyedBeforeSetUpStillMakesItsBodyAndQueuesItsRemoval)
 {

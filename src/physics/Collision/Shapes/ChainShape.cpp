@@ -27,10 +27,7 @@ ChainShape::ChainShape() : Shape(DFloat(0))
     _radius = Settings::PolygonRadius;
 }
 
-ChainShape::ChainShape(const Common::Vertices& vertices) : ChainShape()
-{
-    Vertices = vertices;
-}
+ChainShape::ChainShape(const Common::Vertices& vertices) : ChainShape() { Vertices = vertices; }
 
 void ChainShape::GetChildEdge(EdgeShape& edge, int index) const
 {
@@ -67,10 +64,7 @@ std::unique_ptr<Shape> ChainShape::Clone() const
     return clone;
 }
 
-bool ChainShape::TestPoint(const Transform& /*transform*/, const DVector2& /*point*/) const
-{
-    return false;
-}
+bool ChainShape::TestPoint(const Transform& /*transform*/, const DVector2& /*point*/) const { return false; }
 
 bool ChainShape::RayCast(RayCastOutput& output, const RayCastInput& input, const Transform& transform,
                          int childIndex) const

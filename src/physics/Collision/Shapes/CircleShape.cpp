@@ -7,10 +7,7 @@ namespace KestrowPhysics::Collision::Shapes {
 using Common::MathUtils;
 using Common::Transform;
 
-CircleShape::CircleShape() : Shape(DFloat(0))
-{
-    ShapeType = Shapes::ShapeType::Circle;
-}
+CircleShape::CircleShape() : Shape(DFloat(0)) { ShapeType = Shapes::ShapeType::Circle; }
 
 CircleShape::CircleShape(const DVector2& position, DFloat radius, DFloat density) : Shape(density)
 {
@@ -70,8 +67,7 @@ void CircleShape::ComputeAABB(AABB& aabb, const Transform& transform, int /*chil
     aabb.UpperBound = DVector2(p.x + _radius, p.y + _radius);
 }
 
-DFloat CircleShape::ComputeSubmergedArea(const DVector2& normal, DFloat offset, const Transform& xf,
-                                         DVector2& sc) const
+DFloat CircleShape::ComputeSubmergedArea(const DVector2& normal, DFloat offset, const Transform& xf, DVector2& sc) const
 {
     sc = DVector2();
     DVector2 p = MathUtils::Mul(xf, _position);

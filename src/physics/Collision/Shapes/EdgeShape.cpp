@@ -14,10 +14,7 @@ EdgeShape::EdgeShape() : Shape(DFloat(0))
     _radius = Settings::PolygonRadius;
 }
 
-EdgeShape::EdgeShape(const DVector2& start, const DVector2& end) : EdgeShape()
-{
-    Set(start, end);
-}
+EdgeShape::EdgeShape(const DVector2& start, const DVector2& end) : EdgeShape() { Set(start, end); }
 
 void EdgeShape::Set(const DVector2& start, const DVector2& end)
 {
@@ -42,10 +39,7 @@ std::unique_ptr<Shape> EdgeShape::Clone() const
     return clone;
 }
 
-bool EdgeShape::TestPoint(const Transform& /*transform*/, const DVector2& /*point*/) const
-{
-    return false;
-}
+bool EdgeShape::TestPoint(const Transform& /*transform*/, const DVector2& /*point*/) const { return false; }
 
 bool EdgeShape::RayCast(RayCastOutput& output, const RayCastInput& input, const Transform& transform,
                         int /*childIndex*/) const

@@ -10,9 +10,7 @@ namespace KestrowPhysics::Collision::Shapes {
 using Common::MathUtils;
 using Common::Transform;
 
-PolygonShape::PolygonShape() : PolygonShape(DFloat(0))
-{
-}
+PolygonShape::PolygonShape() : PolygonShape(DFloat(0)) {}
 
 PolygonShape::PolygonShape(DFloat density)
     : Shape(density), Normals(Settings::MaxPolygonVertices), Vertices(Settings::MaxPolygonVertices)
@@ -163,8 +161,7 @@ DFloat PolygonShape::ComputeSubmergedArea(const DVector2& normal, DFloat offset,
         else
             outoIndex = count - 1;
         break;
-    default:
-        break;
+    default: break;
     }
 
     int intoIndex2 = (intoIndex + 1) % count;

@@ -6,9 +6,7 @@
 
 namespace KestrowPhysics::Collision::Shapes {
 
-Shape::Shape(DFloat /*density*/) : ShapeId(_shapeIdCounter++)
-{
-}
+Shape::Shape(DFloat /*density*/) : ShapeId(_shapeIdCounter++) {}
 
 bool Shape::CompareTo(const Shape& shape) const
 {
@@ -21,8 +19,7 @@ bool Shape::CompareTo(const Shape& shape) const
         return static_cast<const PolygonShape&>(*this).CompareTo(static_cast<const PolygonShape&>(shape));
     case Shapes::ShapeType::Edge:
         return static_cast<const EdgeShape&>(*this).CompareTo(static_cast<const EdgeShape&>(shape));
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -37,10 +37,7 @@ int Contact::PairKey(int idA, int idB)
     return static_cast<int>(max * max + max + min);
 }
 
-int Contact::CompareTo(const Contact& other) const
-{
-    return _hash < other._hash ? -1 : (_hash > other._hash ? 1 : 0);
-}
+int Contact::CompareTo(const Contact& other) const { return _hash < other._hash ? -1 : (_hash > other._hash ? 1 : 0); }
 
 bool Contact::Equals(const Contact& other) const
 {
@@ -115,13 +112,11 @@ void Contact::Evaluate(Collision::Manifold& manifold, const Transform& transform
     case ContactType::ChainAndCircle: {
         static EdgeShape edge;
         static_cast<const ChainShape&>(shapeA).GetChildEdge(edge, ChildIndexA);
-        Collision::Collision::CollideEdgeAndCircle(manifold, edge, transformA,
-                                                   static_cast<const CircleShape&>(shapeB), transformB);
+        Collision::Collision::CollideEdgeAndCircle(manifold, edge, transformA, static_cast<const CircleShape&>(shapeB),
+                                                   transformB);
         break;
     }
-    default:
-        manifold.PointCount = 0;
-        break;
+    default: manifold.PointCount = 0; break;
     }
 }
 
@@ -301,10 +296,8 @@ DFloat Contact::GetPenetration() const
     case ManifoldType::Circles:
         return DVector2::DistanceSquared(MathUtils::Mul(xfA, Manifold.LocalPoint),
                                          MathUtils::Mul(xfB, Manifold.Points[0].LocalPoint));
-    case ManifoldType::FaceA:
-        return faceDepth(xfA, xfB);
-    case ManifoldType::FaceB:
-        return faceDepth(xfB, xfA);
+    case ManifoldType::FaceA: return faceDepth(xfA, xfB);
+    case ManifoldType::FaceB: return faceDepth(xfB, xfA);
     }
     return DFloat(0);
 }

@@ -16,20 +16,21 @@ namespace KestrowPhysics::Dynamics::Contacts {
 
 enum class ContactFlags : int {
     None = 0,
-    Island = 1,     // marked by the island search
+    Island = 1, // marked by the island search
     Touching = 2,
     Enabled = 4,
-    Filter = 8,     // the pair must be filtered again
+    Filter = 8, // the pair must be filtered again
     BulletHit = 16,
     TOI = 32,
-    GC = 64,        // destroyed, waiting to leave the table
+    GC = 64, // destroyed, waiting to leave the table
 };
 
 } // namespace KestrowPhysics::Dynamics::Contacts
 
 namespace KestrowPhysics {
 template <>
-struct EnableFlagOperators<Dynamics::Contacts::ContactFlags> : std::true_type {};
+struct EnableFlagOperators<Dynamics::Contacts::ContactFlags> : std::true_type {
+};
 } // namespace KestrowPhysics
 
 namespace KestrowPhysics::Dynamics::Contacts {
@@ -137,4 +138,3 @@ private:
 };
 
 } // namespace KestrowPhysics::Dynamics::Contacts
-
