@@ -1,0 +1,8 @@
+#include "battle/BattleComponents.h"
+
+#include "battle/player/Player.h"
+#include "engine/ClassRegistry.h"
+
+using Engine::ClassRegistry;
+
+void RegisterBattleComponents() { ClassRegistry::Register<Player>("Player"); }

@@ -1,0 +1,8 @@
+#pragma once
+
+// Where a player's button changes go.
+class IInputSend {
+public:
+    virtual ~IInputSend() = default;
+    virtual void InputSend(int code) = 0;
+};
