@@ -69,12 +69,9 @@ TEST_F(CameraMoveTest, FollowsWithADeadZoneInsideTheArena)
         float cx, cy; // camera centre after an immediate follow from (50, 20)
     };
     const Case cases[] = {
-        {"inside the dead zone", 52, 21, 50, 20},
-        {"on the zone's minimum edge", 47.6f, 18.5f, 50, 20},
-        {"3 right", 53, 20, 50.6f, 20},
-        {"4 down", 50, 16, 50, 17.5f},
-        {"the arena's corner", 100, 40, 92, 35},
-        {"beyond the other corner", -30, -30, 8, 5},
+        {"inside the dead zone", 52, 21, 50, 20}, {"on the zone's minimum edge", 47.6f, 18.5f, 50, 20},
+        {"3 right", 53, 20, 50.6f, 20},           {"4 down", 50, 16, 50, 17.5f},
+        {"the arena's corner", 100, 40, 92, 35},  {"beyond the other corner", -30, -30, 8, 5},
     };
     for (const Case& c : cases) {
         cam->SetPosition({50, 20, -10});

@@ -47,11 +47,11 @@ struct CommandCase {
 TEST(InputHandleTest, CommandInputSetsOrClearsOneButton)
 {
     const CommandCase cases[] = {
-        {0, 0, 1},   {1, 1, 0},   {0, 2, 2},          {2, 3, 0},         {0, 4, 4},    {0, 6, 8},   {8, 7, 0},
-        {0, 5, 0},   // releasing up that was not held
-        {15, -1, 14}, // -1 / 2 is 0 and -1 is odd: left released
-        {15, 8, 15}, {15, 9, 15}, {15, 100, 15},     {15, 201, 15},     {15, 205, 15}, {15, 1000, 15},
-        {15, INT_MAX, 15},        {15, INT_MIN, 15}, {15, -2, 15},
+        {0, 0, 1},      {1, 1, 0},         {0, 2, 2},         {2, 3, 0},     {0, 4, 4},
+        {0, 6, 8},      {8, 7, 0},         {0, 5, 0}, // releasing up that was not held
+        {15, -1, 14},                                 // -1 / 2 is 0 and -1 is odd: left released
+        {15, 8, 15},    {15, 9, 15},       {15, 100, 15},     {15, 201, 15}, {15, 205, 15},
+        {15, 1000, 15}, {15, INT_MAX, 15}, {15, INT_MIN, 15}, {15, -2, 15},
     };
     for (const CommandCase& c : cases) {
         InputHandle handle;

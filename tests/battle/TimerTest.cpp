@@ -77,13 +77,15 @@ TEST(TimerTest, IntervalFiresStrictlyAboveTheInterval)
 {
     std::vector<int> fired;
     int tick = 0;
-    IntervalTimer timer(DFloat(100), DFloat(1), [&] { fired.push_back(tick); }, nullptr);
+    IntervalTimer timer(
+        DFloat(100), DFloat(1), [&] { fired.push_back(tick); }, nullptr);
     for (tick = 1; tick <= 7; ++tick)
         timer.Tick(DFloat::Half);
     EXPECT_EQ(fired, (std::vector<int>{3, 5, 7}));
     EXPECT_EQ(timer.CurPassInterval(), DFloat::Half);
 
-    IntervalTimer big(DFloat(100), DFloat(1), [&] { fired.push_back(-1); }, nullptr);
+    IntervalTimer big(
+        DFloat(100), DFloat(1), [&] { fired.push_back(-1); }, nullptr);
     fired.clear();
     big.Tick(DFloat(3)); // once, however many intervals passed
     EXPECT_EQ(fired.size(), 1u);
@@ -98,7 +100,8 @@ TEST(TimerTest, IntervalFiresStrictlyAboveTheInterval)
 TEST(TimerTest, IntervalBeforeTimeOver)
 {
     std::vector<std::string> calls;
-    IntervalTimer timer(DFloat(1), DFloat::Half, [&] { calls.push_back("interval"); }, [&] { calls.push_back("over"); });
+    IntervalTimer timer(
+        DFloat(1), DFloat::Half, [&] { calls.push_back("interval"); }, [&] { calls.push_back("over"); });
     timer.Tick(DFloat(2));
     EXPECT_EQ(calls, (std::vector<std::string>{"interval", "over"}));
     EXPECT_TRUE(timer.isStop);
@@ -218,15 +221,9 @@ TEST_F(TimerManagerTest, TraceHoldsEveryTimerInListOrder)
     StateTrace trace(true);
     manager.AddToTrace(trace);
     std::vector<std::string> expected = {
-        "timerCount=2",
-        "timer[0].remainingTime=65536 (1.000000)",
-        "timer[0].isRunning=true",
-        "timer[0].isStop=false",
-        "timer[1].remainingTime=131072 (2.000000)",
-        "timer[1].isRunning=true",
-        "timer[1].isStop=false",
-        "timer[1].interval=32768 (0.500000)",
-        "timer[1].curPassInterval=0 (0.000000)",
+        "timerCount=2",          "timer[0].remainingTime=65536 (1.000000)",  "timer[0].isRunning=true",
+        "timer[0].isStop=false", "timer[1].remainingTime=131072 (2.000000)", "timer[1].isRunning=true",
+        "timer[1].isStop=false", "timer[1].interval=32768 (0.500000)",       "timer[1].curPassInterval=0 (0.000000)",
     };
     EXPECT_EQ(trace.Dump(), expected);
 }
