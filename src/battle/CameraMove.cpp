@@ -42,6 +42,15 @@ void CameraMove::SetArena(float minX, float minY, float maxX, float maxY)
         Measure();
 }
 
+void CameraMove::SetBattleCamera(Engine::Camera* battleCamera)
+{
+    battleCamera_ = battleCamera;
+    if (started_ && !camera) {
+        camera = battleCamera_;
+        Measure();
+    }
+}
+
 void CameraMove::Start()
 {
     if (!camera)

@@ -43,8 +43,9 @@ public:
     void SetAim(Engine::GameObject* aim);
 
     void SetArena(float minX, float minY, float maxX, float maxY);
-    // Taken at start when no camera was set on the scene object.
-    void SetBattleCamera(Engine::Camera* battleCamera) { battleCamera_ = battleCamera; }
+    // Taken when no camera was set on the scene object: at start, or at once
+    // when the start has passed.
+    void SetBattleCamera(Engine::Camera* battleCamera);
 
     const Area& CameraRect() const { return CameraRect_; }
     const Area& InterRect() const { return InterRect_; }

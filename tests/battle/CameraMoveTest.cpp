@@ -145,6 +145,18 @@ TEST_F(CameraMoveTest, SmoothingStepStopsAtTheTarget)
     EXPECT_EQ(fast.x, 0.0f);
 }
 
+// A battle ground that hands the camera over after the start.
+TEST_F(CameraMoveTest, ALateBattleCameraIsTakenAtOnce)
+{
+    move = Engine::GameObject::Create("CameraMove")->AddComponent<CameraMove>();
+    Engine::FrameLoop::Step(1.0 / 60);
+    EXPECT_EQ(move->camera.Get(), nullptr);
+    move->SetArena(0, 0, 100, 40);
+    move->SetBattleCamera(cam);
+    EXPECT_EQ(move->camera.Get(), cam);
+    EXPECT_EQ(move->WordLimitRect(), (CameraMove::Area{8, 5, 92, 35}));
+}
+
 TEST_F(CameraMoveTest, ACameraSetOnTheObjectIsKept)
 {
     Engine::Camera* own = Engine::GameObject::Create("Own")->AddComponent<Engine::Camera>();

@@ -84,6 +84,25 @@ TEST(TeamColourTest, IdGivesTheColour)
     EXPECT_EQ(yellow.teamColor, TeamColor::Yellow);
 }
 
+// The roster's ranking of teams: highest score first, ties in their order.
+TEST(TeamRankTest, TeamsSortStablyByScore)
+{
+    Team a, b, c, d;
+    a.score = 5;
+    b.score = 7;
+    c.score = 7;
+    d.score = 5;
+    std::vector<Team*> teams = {&a, &b, &c, &d};
+    Team::SortTeams(teams);
+    EXPECT_EQ(teams, (std::vector<Team*>{&b, &c, &a, &d}));
+    c.score = 9;
+    Team::SortTeams(teams);
+    EXPECT_EQ(teams, (std::vector<Team*>{&c, &b, &a, &d}));
+    EXPECT_TRUE(c > b);
+    EXPECT_TRUE(a < b);
+    EXPECT_FALSE(a < d);
+}
+
 // Values 5, 7, 7 sort to 7, 7, 5 with the sevens in their previous order.
 TEST_F(TeamTest, RecountSortsStablyAndSums)
 {
