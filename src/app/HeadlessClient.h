@@ -13,8 +13,9 @@ public:
     HeadlessClient() = delete;
 
     // A fresh engine, then the data store's handlers and stored settings,
-    // the login sequence's handlers, the network layer, the platform layer
-    // and the battle's side of the data hand-over.
+    // the login sequence's handlers, the network layer, the platform layer,
+    // the game constants from the defaults file, the text table behind the
+    // network layer's tips and the battle's side of the data hand-over.
     static void StartUp();
     // Stops the network threads (the application's quitting event) and
     // destroys every object.

@@ -108,6 +108,9 @@ void NetworkBattleStep::BattleEnd()
 {
     if (LockstepHeart* heart = LockstepHeart::Instance())
         heart->Stop();
+    // The ended battle takes no more frames.
+    if (DataCenter::lockstepDriver)
+        DataCenter::lockstepDriver->Shutdown();
     Messenger::Broadcast<>(MessengerType::BattleEnd);
     ended = true;
 }
