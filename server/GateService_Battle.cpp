@@ -29,8 +29,7 @@ BattleRoom* GateService::LiveRoomOf(std::uint32_t roleId)
     auto room = rooms_.find(found->second);
     if (room == rooms_.end() || room->second->closed)
         return nullptr;
-    BattleRoom::Member* member = room->second->FindMember(roleId);
-    return member == nullptr || member->left ? nullptr : room->second.get();
+    return room->second->FindPresent(roleId) == nullptr ? nullptr : room->second.get();
 }
 
 gateproto::Entry GateService::MakeEntry(const PlayerRecord& player)
@@ -159,7 +158,7 @@ void GateService::Match(PeerId peer, const Incoming& message)
     std::int64_t now = NowMs();
     if (settings.roomType != PbCommon::E_Room_AI) {
         for (auto& [instance, candidate] : rooms_) {
-            if (candidate->Settings().roomId == settings.roomId && candidate->CanEnter(now, joining.size())) {
+            if (candidate->Settings().roomId == settings.roomId && candidate->CanEnter(now, joining)) {
                 room = candidate.get();
                 break;
             }
@@ -221,7 +220,7 @@ void GateService::LeaveRoom(PeerId peer, const Incoming& message)
     if (player == nullptr)
         return;
     if (BattleRoom* room = LiveRoomOf(player->roleId)) {
-        room->FindMember(player->roleId)->left = true;
+        room->FindPresent(player->roleId)->left = true;
         roomOf_.erase(player->roleId);
         ServerLog("role " + std::to_string(player->roleId) + " left room " + std::to_string(room->InstanceId()));
     }

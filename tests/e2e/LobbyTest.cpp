@@ -19,15 +19,6 @@ quorveldb::PlayerData Data(RawPlayer& player)
     return answer->As<gateproto::PlayerDataRsp>()->player_data();
 }
 
-template <typename Request>
-std::uint16_t Result(RawPlayer& player, std::uint32_t command, Request request)
-{
-    request.set_session_id(player.session);
-    auto answer = player.gate.Request(command, request);
-    EXPECT_TRUE(answer) << "no answer to " << command;
-    return answer ? answer->header.mRetCode : 0xFFFF;
-}
-
 std::uint16_t Buy(RawPlayer& player, std::uint32_t skin)
 {
     gateproto::BuySkinReq request;

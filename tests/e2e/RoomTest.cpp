@@ -49,6 +49,38 @@ std::optional<Message> SendInput(RawPlayer& player, std::uint32_t input)
     return player.gate.Request(gateproto::CMD_SEND_INPUT_REQ, request);
 }
 
+// The server frames of the frame notices among these messages, in order.
+std::vector<gateproto::Frame> FramesIn(const std::vector<Message>& messages)
+{
+    std::vector<gateproto::Frame> frames;
+    for (const Message& message : messages) {
+        if (message.header.mCommand != gateproto::NTF_SEND_FRAMES)
+            continue;
+        auto notice = message.As<gateproto::NTFSendFrames>();
+        if (notice)
+            frames.insert(frames.end(), notice->frames().begin(), notice->frames().end());
+    }
+    return frames;
+}
+
+int EntriesOf(const std::vector<gateproto::Frame>& frames, std::uint32_t roleId)
+{
+    int count = 0;
+    for (const gateproto::Frame& frame : frames) {
+        for (const auto& inner : frame.inner_frames()) {
+            for (const auto& entry : inner.entries())
+                count += entry.roleid() == roleId ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+std::uint32_t UnfinishedRoom(RawPlayer& player)
+{
+    auto checked = AskFor<gateproto::CheckRoomRsp>(player, gateproto::CMD_CHECK_ROOM_REQ, gateproto::CheckRoomReq());
+    return checked ? checked->room_type() : 0xFFFFFFFFu;
+}
+
 TEST(RoomTest, FramesCarryEntriesAndInputsOfEveryPlayerAlike)
 {
     auto server = StartServer({"--room-time", "10"});
@@ -231,6 +263,61 @@ TEST(RoomTest, ReturningToAnUnfinishedBattleReplaysItFromTheStart)
     auto input = SendInput(*player, 0);
     ASSERT_TRUE(input);
     EXPECT_EQ(input->header.mRetCode, gateproto::ERR_ROOM_NOT_EXIST);
+}
+
+TEST(RoomTest, ALeaveFollowedAtOnceByAMatchPlacesThePlayerAnew)
+{
+    auto server = StartServer({"--room-time", "10"});
+    ASSERT_TRUE(server);
+    auto leaver = LogInRaw(*server, "e2e-leaver", "Leaver");
+    auto stayer = LogInRaw(*server, "e2e-stayer", "Stayer");
+    ASSERT_TRUE(leaver && stayer);
+    ASSERT_TRUE(MatchRaw(*leaver, kSoloRoom));
+    auto first = WaitReady(*leaver);
+    ASSERT_TRUE(MatchRaw(*stayer, kSoloRoom));
+    auto shared = WaitReady(*stayer);
+    ASSERT_TRUE(first && shared);
+    ASSERT_EQ(shared->random(), first->random());      // one room for both
+    stayer->gate.Pump(std::chrono::milliseconds(400)); // the room has pushed a frame (one each 250 ms)
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // Leave, then at once match again.
+        ASSERT_EQ(Result(*leaver, gateproto::CMD_LEAVE_ROOM_REQ, gateproto::LeaveRoomReq()), 0);
+        leaver->gate.Drain();
+        auto rematched = MatchRaw(*leaver, kSoloRoom);
+        ASSERT_TRUE(rematched);
+        EXPECT_EQ(rematched->header.mRetCode, 0);
+        auto ready = WaitReady(*leaver);
+        ASSERT_TRUE(ready);
+        // A room of its own that has played nothing yet, not the room it left.
+        EXPECT_EQ(ready->frame_num(), 0u);
+        EXPECT_EQ(ready->frames_size(), 0);
+
+        // In that room: named as the unfinished battle, its inputs taken.
+        EXPECT_EQ(UnfinishedRoom(*leaver), kSoloRoom);
+        gateproto::SendInputReq input;
+        input.set_input(0);
+        EXPECT_EQ(Result(*leaver, gateproto::CMD_SEND_INPUT_REQ, input), 0);
+
+        // Every frame once, numbered from 1, its entry in the first.
+        std::vector<gateproto::Frame> frames = FramesIn(leaver->gate.Drain(std::chrono::milliseconds(1000)));
+        ASSERT_GE(frames.size(), 2u);
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            EXPECT_EQ(frames[i].frameid(), i + 1);
+        EXPECT_EQ(EntriesOf(frames, leaver->roleId), 1);
+    }
+
+    // It can leave again: no battle named, no more frames.
+    ASSERT_EQ(Result(*leaver, gateproto::CMD_LEAVE_ROOM_REQ, gateproto::LeaveRoomReq()), 0);
+    leaver->gate.Drain();
+    EXPECT_EQ(UnfinishedRoom(*leaver), 0u);
+    EXPECT_TRUE(FramesIn(leaver->gate.Drain(std::chrono::milliseconds(600))).empty());
+
+    // The player who stayed saw it enter once and never again.
+    std::vector<gateproto::Frame> seen = FramesIn(stayer->gate.Drain());
+    EXPECT_EQ(EntriesOf(seen, leaver->roleId), 1);
+    EXPECT_EQ(EntriesOf(seen, stayer->roleId), 1);
 }
 
 } // namespace
