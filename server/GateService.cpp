@@ -22,7 +22,20 @@ GateService::GateService(ServerContext& context)
         framesNum_ = 5;
 }
 
-void GateService::OnConnect(PeerId peer) { peers_[peer] = GatePeer{}; }
+void GateService::OnConnect(PeerId peer)
+{
+    peers_[peer] = GatePeer{};
+    // A connection that holds a slot without logging in goes.
+    context_.scheduler.After(context_.options.loginTimeoutMs, [this, peer] {
+        auto found = peers_.find(peer);
+        if (found == peers_.end() || found->second.roleId != 0)
+            return;
+        ServerLog("gate connection " + std::to_string(peer) + " cut: no login within " +
+                  std::to_string(context_.options.loginTimeoutMs) + " ms");
+        peers_.erase(found);
+        context_.outbox.Cut(Host::Gate, peer);
+    });
+}
 
 void GateService::OnDisconnect(PeerId peer)
 {
