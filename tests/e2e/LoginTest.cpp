@@ -141,7 +141,7 @@ TEST_P(QuitAnswerTest, ShowsTheQuitBoxAndNeverFinishes)
 INSTANTIATE_TEST_SUITE_P(LoginTest, QuitAnswerTest,
                          ::testing::Values(QuitAnswerCase{"Version", {"--min-version", "2"}, "NeedVersionUpdate"},
                                            QuitAnswerCase{"Maintenance", {"--maintenance", "on"}, "ServerMaintenance"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(LoginTest, ConnectTimeOutFinishesTheLoginWithFailure)
 {

@@ -126,9 +126,9 @@ TEST(TeamTest, LeaderInvitesAFriendAndTheTeamIsMatchedTogether)
         seeds.push_back(ready->As<gateproto::ReadyIn>()->random());
         auto frames = member->gate.WaitFor(gateproto::NTF_SEND_FRAMES);
         ASSERT_TRUE(frames);
-        auto notice = frames->As<gateproto::NTFSendFrames>();
-        ASSERT_TRUE(notice && notice->frames_size() > 0);
-        const gateproto::InnerFrame& first = notice->frames(0).inner_frames(0);
+        auto pushed = frames->As<gateproto::NTFSendFrames>();
+        ASSERT_TRUE(pushed && pushed->frames_size() > 0);
+        const gateproto::InnerFrame& first = pushed->frames(0).inner_frames(0);
         ASSERT_EQ(first.entries_size(), 2);
         EXPECT_EQ(first.entries(0).color(), first.entries(1).color());
         EXPECT_GE(first.entries(0).color(), 1u);
