@@ -250,14 +250,11 @@ std::optional<Message> MatchRaw(RawPlayer& player, std::uint32_t roomId, std::ui
 bool MakeFriends(RawPlayer& a, RawPlayer& b)
 {
     gateproto::ApplyAddFriendReq apply;
-    apply.set_session_id(a.session);
     apply.set_role_id(b.roleId);
-    auto applied = a.gate.Request(gateproto::CMD_APPLY_ADD_FRIEND_REQ, apply);
     gateproto::AgreeFriendApplyReq agree;
-    agree.set_session_id(b.session);
     agree.set_role_id(a.roleId);
-    auto agreed = b.gate.Request(gateproto::CMD_AGREE_FRIEND_APPLY_REQ, agree);
-    return applied && applied->header.mRetCode == 0 && agreed && agreed->header.mRetCode == 0;
+    return Result(a, gateproto::CMD_APPLY_ADD_FRIEND_REQ, apply) == 0 &&
+           Result(b, gateproto::CMD_AGREE_FRIEND_APPLY_REQ, agree) == 0;
 }
 
 gateproto::SendGameResultReq ResultReport(const std::string& session, std::uint32_t roleId, std::uint32_t rank,
