@@ -35,17 +35,22 @@ BattleRoom::BattleRoom(std::uint32_t instanceId, const RoomSettings& settings, s
     totalServerFrames_ = (inner + static_cast<std::uint32_t>(framesNum_) - 1) / static_cast<std::uint32_t>(framesNum_);
 }
 
-bool BattleRoom::CanEnter(std::int64_t nowMs, std::size_t joining) const
+bool BattleRoom::CanEnter(std::int64_t nowMs, const std::vector<std::uint32_t>& joining) const
 {
     if (closed || IsPractice() || AllFramesSent())
         return false;
+    for (std::uint32_t roleId : joining) {
+        auto same = [roleId](const Member& m) { return m.roleId == roleId; };
+        if (std::any_of(members_.begin(), members_.end(), same))
+            return false;
+    }
     if (nowMs - startMs_ > static_cast<std::int64_t>(settings_.timeCanEnterSeconds) * 1000)
         return false;
     // Bots fill a team room's empty places when its first entries arrive, so
     // a team comes in only before the first frame.
     if (IsTeam())
-        return history_.empty() && joining <= kTeamSize && FreeTeam() != 0;
-    return members_.size() + joining <= settings_.playerCount;
+        return history_.empty() && joining.size() <= kTeamSize && FreeTeam() != 0;
+    return members_.size() + joining.size() <= settings_.playerCount;
 }
 
 std::uint32_t BattleRoom::FreeTeam() const
@@ -69,6 +74,15 @@ BattleRoom::Member* BattleRoom::FindMember(std::uint32_t roleId)
 {
     for (Member& member : members_) {
         if (member.roleId == roleId)
+            return &member;
+    }
+    return nullptr;
+}
+
+BattleRoom::Member* BattleRoom::FindPresent(std::uint32_t roleId)
+{
+    for (Member& member : members_) {
+        if (member.roleId == roleId && !member.left)
             return &member;
     }
     return nullptr;

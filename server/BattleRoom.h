@@ -47,14 +47,18 @@ public:
     bool IsTeam() const { return settings_.roomType == 2; }
     std::uint32_t Seed() const { return seed_; }
 
-    // Whether a new player (a whole team of this size in team rooms) may
-    // still come in.
-    bool CanEnter(std::int64_t nowMs, std::size_t joining) const;
+    // Whether these players (a whole team in team rooms) may still come in.
+    // A player who was in the room once never comes in again.
+    bool CanEnter(std::int64_t nowMs, const std::vector<std::uint32_t>& joining) const;
     // A team color with no member yet (team rooms), 0 when all three are taken.
     std::uint32_t FreeTeam() const;
     // Adds a member; its entry travels in the next frame.
     void AddMember(const gateproto::Entry& entry, std::uint32_t team);
+    // The player's member entry, whether it left or not (a result report
+    // names the players who left too).
     Member* FindMember(std::uint32_t roleId);
+    // The player's entry while it is in the room; none once it has left.
+    Member* FindPresent(std::uint32_t roleId);
     const std::vector<Member>& Members() const { return members_; }
     std::vector<Member>& Members() { return members_; }
     // Members that have not left.

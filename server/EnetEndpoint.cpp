@@ -4,11 +4,12 @@
 
 #include <cstring>
 
+#include "Scheduler.h"
+
 namespace QuorvelServer {
 
 namespace {
 
-constexpr std::size_t kMaxPeers = 256;
 // A message is at most 1 MiB with its header; a little room for ENet itself.
 constexpr std::size_t kMaxPacketSize = 1024 * 1024 + 1024;
 
@@ -20,17 +21,20 @@ std::map<const ENetHost*, const bool*>& RefusingHosts()
     return hosts;
 }
 
+PeerId IdOf(const ENetPeer* peer) { return static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(peer->data)); }
+
 } // namespace
 
 EnetEndpoint::~EnetEndpoint()
 {
     if (host_ != nullptr) {
         RefusingHosts().erase(host_);
+        // Frees every packet still queued: the accounting is still here.
         enet_host_destroy(host_);
     }
 }
 
-bool EnetEndpoint::Listen(std::uint16_t port, std::string& error)
+bool EnetEndpoint::Listen(std::uint16_t port, const Limits& limits, std::string& error)
 {
     ENetAddress address{};
     if (enet_address_set_host_ip(&address, "127.0.0.1") != 0) {
@@ -38,7 +42,8 @@ bool EnetEndpoint::Listen(std::uint16_t port, std::string& error)
         return false;
     }
     address.port = port;
-    host_ = enet_host_create(&address, kMaxPeers, 1, 0, 0);
+    limits_ = limits;
+    host_ = enet_host_create(&address, limits_.maxPeers, 1, 0, 0);
     if (host_ == nullptr) {
         error = "cannot listen on 127.0.0.1:" + std::to_string(port);
         return false;
@@ -47,6 +52,7 @@ bool EnetEndpoint::Listen(std::uint16_t port, std::string& error)
     host_->maximumWaitingData = 4 * kMaxPacketSize;
     host_->intercept = &EnetEndpoint::Intercept;
     RefusingHosts()[host_] = &refuseConnects_;
+    handshakes_.assign(host_->peerCount, Handshake{});
     ENetAddress bound{};
     if (enet_socket_get_address(host_->socket, &bound) != 0) {
         error = "cannot read the bound port";
@@ -74,10 +80,41 @@ int ENET_CALLBACK EnetEndpoint::Intercept(ENetHost* host, ENetEvent*)
     return peerId == ENET_PROTOCOL_MAXIMUM_PEER_ID ? 1 : 0;
 }
 
+void EnetEndpoint::DropStaleHandshakes(std::int64_t nowMs)
+{
+    for (std::size_t i = 0; i < host_->peerCount; ++i) {
+        ENetPeer& peer = host_->peers[i];
+        Handshake& handshake = handshakes_[i];
+        if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) {
+            handshake = Handshake{};
+            continue;
+        }
+        // A slot taken by a new attempt starts its own time.
+        if (handshake.seenMs < 0 || handshake.connectId != peer.connectID) {
+            handshake = Handshake{peer.connectID, nowMs};
+            continue;
+        }
+        if (nowMs - handshake.seenMs >= limits_.handshakeTimeoutMs) {
+            // No connect event was handed out for it: nothing else knows it.
+            enet_peer_reset(&peer);
+            handshake = Handshake{};
+        }
+    }
+}
+
 void EnetEndpoint::Poll(const std::function<void(Event&)>& onEvent)
 {
     if (host_ == nullptr)
         return;
+    // Handlers may cut more peers meanwhile: those come with the next poll.
+    std::vector<PeerId> cut;
+    cut.swap(cut_);
+    for (PeerId id : cut) {
+        Event out;
+        out.kind = Event::Kind::Disconnect;
+        out.peer = id;
+        onEvent(out);
+    }
     ENetEvent event;
     while (enet_host_service(host_, &event, 0) > 0) {
         Event out;
@@ -85,13 +122,13 @@ void EnetEndpoint::Poll(const std::function<void(Event&)>& onEvent)
         case ENET_EVENT_TYPE_CONNECT: {
             PeerId id = ++lastPeerId_;
             event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
-            peers_[id] = event.peer;
+            peers_[id] = Peer{event.peer, 0};
             out.kind = Event::Kind::Connect;
             out.peer = id;
             break;
         }
         case ENET_EVENT_TYPE_DISCONNECT: {
-            PeerId id = static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(event.peer->data));
+            PeerId id = IdOf(event.peer);
             event.peer->data = nullptr;
             if (id == 0 || peers_.erase(id) == 0)
                 continue;
@@ -100,7 +137,7 @@ void EnetEndpoint::Poll(const std::function<void(Event&)>& onEvent)
             break;
         }
         case ENET_EVENT_TYPE_RECEIVE: {
-            PeerId id = static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(event.peer->data));
+            PeerId id = IdOf(event.peer);
             out.kind = Event::Kind::Receive;
             out.peer = id;
             out.data.assign(event.packet->data, event.packet->data + event.packet->dataLength);
@@ -113,28 +150,72 @@ void EnetEndpoint::Poll(const std::function<void(Event&)>& onEvent)
         }
         onEvent(out);
     }
+    DropStaleHandshakes(NowMs());
 }
 
-bool EnetEndpoint::Send(PeerId peer, const std::vector<std::uint8_t>& bytes)
+EnetEndpoint::SendResult EnetEndpoint::Send(PeerId peer, const std::vector<std::uint8_t>& bytes)
 {
     auto found = peers_.find(peer);
     if (found == peers_.end())
-        return false;
+        return SendResult::NotConnected;
+    const std::size_t cost = bytes.size() + PacketOverhead;
+    if (found->second.queuedBytes + cost > limits_.maxQueuedBytes) {
+        Cut(peer);
+        return SendResult::OverLimit;
+    }
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
     if (packet == nullptr)
-        return false;
-    if (enet_peer_send(found->second, 0, packet) != 0) {
+        return SendResult::NotConnected;
+    if (enet_peer_send(found->second.enet, 0, packet) != 0) {
         enet_packet_destroy(packet);
-        return false;
+        return SendResult::NotConnected;
     }
-    return true;
+    // ENet frees the packet once the peer has acknowledged it, or when the
+    // peer goes: the cost is given back then.
+    packet->userData = this;
+    packet->freeCallback = &EnetEndpoint::OnPacketFreed;
+    inFlight_[packet] = peer;
+    found->second.queuedBytes += cost;
+    return SendResult::Sent;
+}
+
+void ENET_CALLBACK EnetEndpoint::OnPacketFreed(ENetPacket* packet)
+{
+    auto* self = static_cast<EnetEndpoint*>(packet->userData);
+    auto found = self->inFlight_.find(packet);
+    if (found == self->inFlight_.end())
+        return;
+    auto peer = self->peers_.find(found->second);
+    if (peer != self->peers_.end())
+        peer->second.queuedBytes -= packet->dataLength + PacketOverhead;
+    self->inFlight_.erase(found);
+}
+
+std::size_t EnetEndpoint::QueuedBytes(PeerId peer) const
+{
+    auto found = peers_.find(peer);
+    return found == peers_.end() ? 0 : found->second.queuedBytes;
 }
 
 void EnetEndpoint::Disconnect(PeerId peer)
 {
     auto found = peers_.find(peer);
     if (found != peers_.end())
-        enet_peer_disconnect_later(found->second, 0);
+        enet_peer_disconnect_later(found->second.enet, 0);
+}
+
+void EnetEndpoint::Cut(PeerId peer)
+{
+    auto found = peers_.find(peer);
+    if (found == peers_.end())
+        return;
+    ENetPeer* enet = found->second.enet;
+    enet->data = nullptr;
+    // Frees what waits to go out (the packets' costs come back to this
+    // entry), tells the peer and frees its slot.
+    enet_peer_disconnect_now(enet, 0);
+    peers_.erase(found);
+    cut_.push_back(peer);
 }
 
 void EnetEndpoint::Flush()

@@ -22,7 +22,20 @@ GateService::GateService(ServerContext& context)
         framesNum_ = 5;
 }
 
-void GateService::OnConnect(PeerId peer) { peers_[peer] = GatePeer{}; }
+void GateService::OnConnect(PeerId peer)
+{
+    peers_[peer] = GatePeer{};
+    // A connection that holds a slot without logging in goes.
+    context_.scheduler.After(context_.options.loginTimeoutMs, [this, peer] {
+        auto found = peers_.find(peer);
+        if (found == peers_.end() || found->second.roleId != 0)
+            return;
+        ServerLog("gate connection " + std::to_string(peer) + " cut: no login within " +
+                  std::to_string(context_.options.loginTimeoutMs) + " ms");
+        peers_.erase(found);
+        context_.outbox.Cut(Host::Gate, peer);
+    });
+}
 
 void GateService::OnDisconnect(PeerId peer)
 {
@@ -46,32 +59,32 @@ void GateService::OnMessage(PeerId peer, const Incoming& message)
     using Handler = void (GateService::*)(PeerId, const Incoming&);
     static const std::map<std::uint32_t, Handler> handlers = {
         {gateproto::CMD_LOGIN_REQ, &GateService::Login},
-        {gateproto::CMD_DATA_REQ, &GateService::PlayerData},
+        {gateproto::CMD_DATA_REQ, &GateService::Checked<&GateService::PlayerData>},
         {gateproto::CMD_SEND_TIME_INTERVAL, &GateService::TimeInterval},
-        {gateproto::CMD_MATCH_REQ, &GateService::Match},
-        {gateproto::CMD_SEND_INPUT_REQ, &GateService::Input},
-        {gateproto::CMD_LEAVE_ROOM_REQ, &GateService::LeaveRoom},
-        {gateproto::CMD_SEND_GAME_RESULT_REQ, &GateService::GameResult},
-        {gateproto::CMD_CHECK_ROOM_REQ, &GateService::CheckRoom},
-        {gateproto::CMD_CHANGE_ICON_REQ, &GateService::ChangeIcon},
-        {gateproto::CMD_CHANGE_GAME_NAME_REQ, &GateService::ChangeName},
-        {gateproto::CMD_CHANGE_SKIN_REQ, &GateService::ChangeSkin},
-        {gateproto::CMD_BUY_SKIN_REQ, &GateService::BuySkin},
-        {gateproto::CMD_NEWER_GUIDE_END_REQ, &GateService::GuideEnd},
-        {gateproto::CMD_RANK_INFO_REQ, &GateService::RankList},
-        {gateproto::CMD_DRAW_SEASON_AWARD_REQ, &GateService::DrawSeasonAward},
-        {gateproto::CMD_FRIEND_LIST_REQ, &GateService::FriendList},
-        {gateproto::CMD_FRIEND_APPLY_LIST_REQ, &GateService::FriendApplyList},
-        {gateproto::CMD_AGREE_FRIEND_APPLY_REQ, &GateService::AgreeApply},
-        {gateproto::CMD_REFUSE_FRIEND_APPLY_REQ, &GateService::RefuseApply},
-        {gateproto::CMD_SEARCH_FRIEND_REQ, &GateService::SearchFriend},
-        {gateproto::CMD_APPLY_ADD_FRIEND_REQ, &GateService::ApplyAddFriend},
-        {gateproto::CMD_DELETE_FRIEND_REQ, &GateService::DeleteFriend},
-        {gateproto::CMD_FRIEND_STATE_REQ, &GateService::FriendStates},
-        {gateproto::CMD_CREATE_TEAM_REQ, &GateService::CreateTeam},
-        {gateproto::CMD_INVITE_FRIEND_REQ, &GateService::InviteFriend},
-        {gateproto::CMD_INVITE_FRIEND_REPLY, &GateService::InviteReply},
-        {gateproto::CMD_QUIT_TEAM_REQ, &GateService::QuitTeam},
+        {gateproto::CMD_MATCH_REQ, &GateService::Checked<&GateService::Match>},
+        {gateproto::CMD_SEND_INPUT_REQ, &GateService::Checked<&GateService::Input>},
+        {gateproto::CMD_LEAVE_ROOM_REQ, &GateService::Checked<&GateService::LeaveRoom>},
+        {gateproto::CMD_SEND_GAME_RESULT_REQ, &GateService::Checked<&GateService::GameResult>},
+        {gateproto::CMD_CHECK_ROOM_REQ, &GateService::Checked<&GateService::CheckRoom>},
+        {gateproto::CMD_CHANGE_ICON_REQ, &GateService::Checked<&GateService::ChangeIcon>},
+        {gateproto::CMD_CHANGE_GAME_NAME_REQ, &GateService::Checked<&GateService::ChangeName>},
+        {gateproto::CMD_CHANGE_SKIN_REQ, &GateService::Checked<&GateService::ChangeSkin>},
+        {gateproto::CMD_BUY_SKIN_REQ, &GateService::Checked<&GateService::BuySkin>},
+        {gateproto::CMD_NEWER_GUIDE_END_REQ, &GateService::Checked<&GateService::GuideEnd>},
+        {gateproto::CMD_RANK_INFO_REQ, &GateService::Checked<&GateService::RankList>},
+        {gateproto::CMD_DRAW_SEASON_AWARD_REQ, &GateService::Checked<&GateService::DrawSeasonAward>},
+        {gateproto::CMD_FRIEND_LIST_REQ, &GateService::Checked<&GateService::FriendList>},
+        {gateproto::CMD_FRIEND_APPLY_LIST_REQ, &GateService::Checked<&GateService::FriendApplyList>},
+        {gateproto::CMD_AGREE_FRIEND_APPLY_REQ, &GateService::Checked<&GateService::AgreeApply>},
+        {gateproto::CMD_REFUSE_FRIEND_APPLY_REQ, &GateService::Checked<&GateService::RefuseApply>},
+        {gateproto::CMD_SEARCH_FRIEND_REQ, &GateService::Checked<&GateService::SearchFriend>},
+        {gateproto::CMD_APPLY_ADD_FRIEND_REQ, &GateService::Checked<&GateService::ApplyAddFriend>},
+        {gateproto::CMD_DELETE_FRIEND_REQ, &GateService::Checked<&GateService::DeleteFriend>},
+        {gateproto::CMD_FRIEND_STATE_REQ, &GateService::Checked<&GateService::FriendStates>},
+        {gateproto::CMD_CREATE_TEAM_REQ, &GateService::Checked<&GateService::CreateTeam>},
+        {gateproto::CMD_INVITE_FRIEND_REQ, &GateService::Checked<&GateService::InviteFriend>},
+        {gateproto::CMD_INVITE_FRIEND_REPLY, &GateService::Checked<&GateService::InviteReply>},
+        {gateproto::CMD_QUIT_TEAM_REQ, &GateService::Checked<&GateService::QuitTeam>},
     };
     if (peers_.count(peer) == 0)
         return;
@@ -119,19 +132,16 @@ void GateService::Login(PeerId peer, const Incoming& message)
     context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
 }
 
-void GateService::PlayerData(PeerId peer, const Incoming& message)
+void GateService::PlayerData(PeerId peer, const Incoming& message, PlayerRecord& player,
+                             const gateproto::PlayerDataReq&)
 {
-    std::optional<gateproto::PlayerDataReq> request;
-    PlayerRecord* player = Begin(peer, message, request);
-    if (player == nullptr)
-        return;
     auto now = static_cast<std::int64_t>(std::time(nullptr));
     gateproto::PlayerDataRsp answer;
-    *answer.mutable_player_data() = player->data;
-    *answer.mutable_player_data()->mutable_season_list() = Seasons(*player, now);
+    *answer.mutable_player_data() = player.data;
+    *answer.mutable_player_data()->mutable_season_list() = Seasons(player, now);
     quorveldb::NewMessage* applications = answer.mutable_player_data()->mutable_new_message_list()->add_new_message();
     applications->set_type(PbCommon::E_Message_Friend_Apply);
-    applications->set_num(static_cast<std::uint32_t>(player->applications.size()));
+    applications->set_num(static_cast<std::uint32_t>(player.applications.size()));
     answer.set_server_time(static_cast<std::uint32_t>(now));
     context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
 }

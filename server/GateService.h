@@ -55,11 +55,13 @@ private:
         auto operator<=>(const Invitation&) const = default;
     };
 
-    // The logged-in player behind a request whose body decodes and whose
-    // session is the peer's own; otherwise the error is answered and none
-    // is returned.
-    template <typename T>
-    PlayerRecord* Begin(PeerId peer, const Incoming& message, std::optional<T>& request);
+    // The one way into a handler of a request that only a logged-in player
+    // may make (void (GateService::*)(PeerId, const Incoming&, PlayerRecord&,
+    // const Request&)): runs it for a request whose body decodes (else
+    // ERR_UNPACK) and whose session is the one its connection logged in with
+    // (else ERR_PLAYERNOTEXIST), with the player and the decoded request.
+    template <auto handler>
+    void Checked(PeerId peer, const Incoming& message);
     // The success answer of a request whose answer has no fields.
     template <typename Answer>
     void AnswerOk(PeerId peer, const Incoming& message)
@@ -69,29 +71,43 @@ private:
     }
 
     void Login(PeerId peer, const Incoming& message);
-    void PlayerData(PeerId peer, const Incoming& message);
+    void PlayerData(PeerId peer, const Incoming& message, PlayerRecord& player,
+                    const gateproto::PlayerDataReq& request);
     void TimeInterval(PeerId peer, const Incoming& message);
 
     // Lobby: skins, name, icon, tutorial, ranks, seasons.
-    void BuySkin(PeerId peer, const Incoming& message);
-    void ChangeSkin(PeerId peer, const Incoming& message);
-    void ChangeName(PeerId peer, const Incoming& message);
-    void ChangeIcon(PeerId peer, const Incoming& message);
-    void GuideEnd(PeerId peer, const Incoming& message);
-    void RankList(PeerId peer, const Incoming& message);
-    void DrawSeasonAward(PeerId peer, const Incoming& message);
+    void BuySkin(PeerId peer, const Incoming& message, PlayerRecord& player, const gateproto::BuySkinReq& request);
+    void ChangeSkin(PeerId peer, const Incoming& message, PlayerRecord& player,
+                    const gateproto::ChangeSkinReq& request);
+    void ChangeName(PeerId peer, const Incoming& message, PlayerRecord& player,
+                    const gateproto::ChangeGameNameReq& request);
+    void ChangeIcon(PeerId peer, const Incoming& message, PlayerRecord& player,
+                    const gateproto::ChangeIconReq& request);
+    void GuideEnd(PeerId peer, const Incoming& message, PlayerRecord& player,
+                  const gateproto::NewerGuideEndReq& request);
+    void RankList(PeerId peer, const Incoming& message, PlayerRecord& player, const gateproto::RankInfoReq& request);
+    void DrawSeasonAward(PeerId peer, const Incoming& message, PlayerRecord& player,
+                         const gateproto::DrawSeasonAwardReq& request);
     // The season records of the player at this moment.
     quorveldb::SeasonList Seasons(const PlayerRecord& player, std::int64_t nowSeconds) const;
 
     // Friends.
-    void FriendList(PeerId peer, const Incoming& message);
-    void FriendApplyList(PeerId peer, const Incoming& message);
-    void AgreeApply(PeerId peer, const Incoming& message);
-    void RefuseApply(PeerId peer, const Incoming& message);
-    void SearchFriend(PeerId peer, const Incoming& message);
-    void ApplyAddFriend(PeerId peer, const Incoming& message);
-    void DeleteFriend(PeerId peer, const Incoming& message);
-    void FriendStates(PeerId peer, const Incoming& message);
+    void FriendList(PeerId peer, const Incoming& message, PlayerRecord& player,
+                    const gateproto::FriendListReq& request);
+    void FriendApplyList(PeerId peer, const Incoming& message, PlayerRecord& player,
+                         const gateproto::FriendApplyListReq& request);
+    void AgreeApply(PeerId peer, const Incoming& message, PlayerRecord& player,
+                    const gateproto::AgreeFriendApplyReq& request);
+    void RefuseApply(PeerId peer, const Incoming& message, PlayerRecord& player,
+                     const gateproto::RefuseFriendApplyReq& request);
+    void SearchFriend(PeerId peer, const Incoming& message, PlayerRecord& player,
+                      const gateproto::SearchFriendReq& request);
+    void ApplyAddFriend(PeerId peer, const Incoming& message, PlayerRecord& player,
+                        const gateproto::ApplyAddFriendReq& request);
+    void DeleteFriend(PeerId peer, const Incoming& message, PlayerRecord& player,
+                      const gateproto::DeleteFriendReq& request);
+    void FriendStates(PeerId peer, const Incoming& message, PlayerRecord& player,
+                      const gateproto::FriendStateReq& request);
     gateproto::FriendInfo MakeFriendInfo(const PlayerRecord& player) const;
     // The profiles of these roles, in order (unknown ids are left out).
     template <typename Ids>
@@ -99,10 +115,13 @@ private:
     void NotifyApplications(const PlayerRecord& player);
 
     // Teams and invitations.
-    void CreateTeam(PeerId peer, const Incoming& message);
-    void InviteFriend(PeerId peer, const Incoming& message);
-    void InviteReply(PeerId peer, const Incoming& message);
-    void QuitTeam(PeerId peer, const Incoming& message);
+    void CreateTeam(PeerId peer, const Incoming& message, PlayerRecord& player,
+                    const gateproto::CreateTeamReq& request);
+    void InviteFriend(PeerId peer, const Incoming& message, PlayerRecord& player,
+                      const gateproto::InviteFriendReq& request);
+    void InviteReply(PeerId peer, const Incoming& message, PlayerRecord& player,
+                     const gateproto::InviteFriendReply& request);
+    void QuitTeam(PeerId peer, const Incoming& message, PlayerRecord& player, const gateproto::QuitTeamReq& request);
     Team* TeamOf(std::uint32_t roleId);
     // Takes the player out of its team; a leader who goes ends the team.
     void LeaveTeam(std::uint32_t roleId);
@@ -110,11 +129,12 @@ private:
     void SendEmptyTeamList(std::uint32_t roleId);
 
     // Battle.
-    void Match(PeerId peer, const Incoming& message);
-    void Input(PeerId peer, const Incoming& message);
-    void LeaveRoom(PeerId peer, const Incoming& message);
-    void GameResult(PeerId peer, const Incoming& message);
-    void CheckRoom(PeerId peer, const Incoming& message);
+    void Match(PeerId peer, const Incoming& message, PlayerRecord& player, const gateproto::PlayerMatchReq& request);
+    void Input(PeerId peer, const Incoming& message, PlayerRecord& player, const gateproto::SendInputReq& request);
+    void LeaveRoom(PeerId peer, const Incoming& message, PlayerRecord& player, const gateproto::LeaveRoomReq& request);
+    void GameResult(PeerId peer, const Incoming& message, PlayerRecord& player,
+                    const gateproto::SendGameResultReq& request);
+    void CheckRoom(PeerId peer, const Incoming& message, PlayerRecord& player, const gateproto::CheckRoomReq& request);
     // Sends the ready notice and, when frames were already played, the same
     // frames as a frame notice (a client starting a new battle takes its
     // frames from there).
@@ -149,23 +169,33 @@ private:
     std::uint32_t nextRoomInstance_ = 1;
 };
 
-template <typename T>
-inline PlayerRecord* GateService::Begin(PeerId peer, const Incoming& message, std::optional<T>& request)
+namespace Detail {
+template <typename Handler>
+struct RequestOf;
+template <typename Class, typename Request>
+struct RequestOf<void (Class::*)(PeerId, const Incoming&, PlayerRecord&, const Request&)> {
+    using Type = Request;
+};
+} // namespace Detail
+
+template <auto handler>
+inline void GateService::Checked(PeerId peer, const Incoming& message)
 {
-    request = DecodeRequest<T>(message);
+    using Request = typename Detail::RequestOf<decltype(handler)>::Type;
+    std::optional<Request> request = DecodeRequest<Request>(message);
     if (!request) {
         context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_UNPACK);
-        return nullptr;
+        return;
     }
     auto found = peers_.find(peer);
-    if (found == peers_.end() || found->second.roleId == 0 || found->second.sessionId != request->session_id()) {
+    PlayerRecord* player = nullptr;
+    if (found != peers_.end() && found->second.roleId != 0 && found->second.sessionId == request->session_id())
+        player = context_.accounts.FindByRole(found->second.roleId);
+    if (player == nullptr) {
         context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_PLAYERNOTEXIST);
-        return nullptr;
+        return;
     }
-    PlayerRecord* player = context_.accounts.FindByRole(found->second.roleId);
-    if (player == nullptr)
-        context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_PLAYERNOTEXIST);
-    return player;
+    (this->*handler)(peer, message, *player, *request);
 }
 
 } // namespace QuorvelServer

@@ -29,8 +29,7 @@ BattleRoom* GateService::LiveRoomOf(std::uint32_t roleId)
     auto room = rooms_.find(found->second);
     if (room == rooms_.end() || room->second->closed)
         return nullptr;
-    BattleRoom::Member* member = room->second->FindMember(roleId);
-    return member == nullptr || member->left ? nullptr : room->second.get();
+    return room->second->FindPresent(roleId) == nullptr ? nullptr : room->second.get();
 }
 
 gateproto::Entry GateService::MakeEntry(const PlayerRecord& player)
@@ -97,50 +96,47 @@ void GateService::Broadcast(const BattleRoom& room, std::uint32_t command, const
         SendTo(id, command, body);
 }
 
-void GateService::Match(PeerId peer, const Incoming& message)
+void GateService::Match(PeerId peer, const Incoming& message, PlayerRecord& player,
+                        const gateproto::PlayerMatchReq& request)
 {
-    std::optional<gateproto::PlayerMatchReq> request;
-    PlayerRecord* player = Begin(peer, message, request);
-    if (player == nullptr)
-        return;
-    auto row = CSV_b_room_template::FindData(static_cast<int>(request->room_id()));
+    auto row = CSV_b_room_template::FindData(static_cast<int>(request.room_id()));
     if (!row) {
         context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_ROOM_NOT_EXIST);
         return;
     }
     // Back into a battle this player is still in: the frames after the one
     // the client names.
-    if (BattleRoom* room = LiveRoomOf(player->roleId)) {
-        if (room->Settings().roomId != request->room_id()) {
+    if (BattleRoom* room = LiveRoomOf(player.roleId)) {
+        if (room->Settings().roomId != request.room_id()) {
             context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_IN_ROOM);
             return;
         }
         gateproto::PlayerMatchRsp answer;
         context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
-        std::uint64_t from = std::min<std::uint64_t>(request->frame_id(), room->ServerFramesSent());
-        SendReadyIn(player->roleId, *room, from);
-        ServerLog("role " + std::to_string(player->roleId) + " rejoined room " + std::to_string(room->InstanceId()) +
+        std::uint64_t from = std::min<std::uint64_t>(request.frame_id(), room->ServerFramesSent());
+        SendReadyIn(player.roleId, *room, from);
+        ServerLog("role " + std::to_string(player.roleId) + " rejoined room " + std::to_string(room->InstanceId()) +
                   " after server frame " + std::to_string(from));
         return;
     }
     // Who comes in: the player alone, or in a team room the player's team.
-    std::vector<std::uint32_t> joining = {player->roleId};
+    std::vector<std::uint32_t> joining = {player.roleId};
     const bool teamRoom = row->RoomType == PbCommon::E_Room_Team;
     if (teamRoom) {
-        if (Team* team = TeamOf(player->roleId)) {
-            if (team->leader != player->roleId || team->gameType != request->room_id()) {
+        if (Team* team = TeamOf(player.roleId)) {
+            if (team->leader != player.roleId || team->gameType != request.room_id()) {
                 context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_RESULT_FALSE);
                 return;
             }
             joining = team->members;
         }
     }
-    if (row->OpenLevel >= 0 && static_cast<std::int64_t>(player->data.level()) < row->OpenLevel) {
+    if (row->OpenLevel >= 0 && static_cast<std::int64_t>(player.data.level()) < row->OpenLevel) {
         context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_LEVEL_NOT_ENOUGH);
         return;
     }
     for (std::uint32_t id : joining) {
-        if (id != player->roleId && (!PeerOf(id) || LiveRoomOf(id) != nullptr)) {
+        if (id != player.roleId && (!PeerOf(id) || LiveRoomOf(id) != nullptr)) {
             context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_PLAYER_IN_GAME);
             return;
         }
@@ -159,14 +155,14 @@ void GateService::Match(PeerId peer, const Incoming& message)
     std::int64_t now = NowMs();
     if (settings.roomType != PbCommon::E_Room_AI) {
         for (auto& [instance, candidate] : rooms_) {
-            if (candidate->Settings().roomId == settings.roomId && candidate->CanEnter(now, joining.size())) {
+            if (candidate->Settings().roomId == settings.roomId && candidate->CanEnter(now, joining)) {
                 room = candidate.get();
                 break;
             }
         }
     }
     if (room == nullptr)
-        room = &OpenRoom(settings, *player);
+        room = &OpenRoom(settings, player);
 
     if (teamRoom) {
         gateproto::MatchBegin begin;
@@ -185,73 +181,59 @@ void GateService::Match(PeerId peer, const Incoming& message)
             teamOf_.erase(id);
     }
     if (teamRoom)
-        teams_.erase(player->roleId);
+        teams_.erase(player.roleId);
     AnswerOk<gateproto::PlayerMatchRsp>(peer, message);
     for (std::uint32_t id : joining)
         SendReadyIn(id, *room, 0);
     ServerLog(std::to_string(joining.size()) + " player(s) entered room " + std::to_string(room->InstanceId()));
 }
 
-void GateService::Input(PeerId peer, const Incoming& message)
+void GateService::Input(PeerId peer, const Incoming& message, PlayerRecord& player,
+                        const gateproto::SendInputReq& request)
 {
-    std::optional<gateproto::SendInputReq> request;
-    PlayerRecord* player = Begin(peer, message, request);
-    if (player == nullptr)
-        return;
-    BattleRoom* room = LiveRoomOf(player->roleId);
+    BattleRoom* room = LiveRoomOf(player.roleId);
     if (room == nullptr) {
         context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_ROOM_NOT_EXIST);
         return;
     }
-    if (!IsKnownInput(request->input())) {
+    if (!IsKnownInput(request.input())) {
         context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_RESULT_FALSE);
         return;
     }
-    if (!room->IsPractice() && !room->AddInput(player->roleId, request->input(), NowMs())) {
+    if (!room->IsPractice() && !room->AddInput(player.roleId, request.input(), NowMs())) {
         context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_RESULT_FALSE);
         return;
     }
     AnswerOk<gateproto::SendInputRsp>(peer, message);
 }
 
-void GateService::LeaveRoom(PeerId peer, const Incoming& message)
+void GateService::LeaveRoom(PeerId peer, const Incoming& message, PlayerRecord& player, const gateproto::LeaveRoomReq&)
 {
-    std::optional<gateproto::LeaveRoomReq> request;
-    PlayerRecord* player = Begin(peer, message, request);
-    if (player == nullptr)
-        return;
-    if (BattleRoom* room = LiveRoomOf(player->roleId)) {
-        room->FindMember(player->roleId)->left = true;
-        roomOf_.erase(player->roleId);
-        ServerLog("role " + std::to_string(player->roleId) + " left room " + std::to_string(room->InstanceId()));
+    if (BattleRoom* room = LiveRoomOf(player.roleId)) {
+        room->FindPresent(player.roleId)->left = true;
+        roomOf_.erase(player.roleId);
+        ServerLog("role " + std::to_string(player.roleId) + " left room " + std::to_string(room->InstanceId()));
     }
     // Leaving a room that is already gone still lets the client go back.
     AnswerOk<gateproto::LeaveRoomRsp>(peer, message);
 }
 
-void GateService::CheckRoom(PeerId peer, const Incoming& message)
+void GateService::CheckRoom(PeerId peer, const Incoming& message, PlayerRecord& player, const gateproto::CheckRoomReq&)
 {
-    std::optional<gateproto::CheckRoomReq> request;
-    PlayerRecord* player = Begin(peer, message, request);
-    if (player == nullptr)
-        return;
     // The client reads the field as the id of the room of its unfinished battle.
     gateproto::CheckRoomRsp answer;
-    const BattleRoom* room = LiveRoomOf(player->roleId);
+    const BattleRoom* room = LiveRoomOf(player.roleId);
     answer.set_room_type(room == nullptr ? 0 : room->Settings().roomId);
     context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
 }
 
-void GateService::GameResult(PeerId peer, const Incoming& message)
+void GateService::GameResult(PeerId peer, const Incoming& message, PlayerRecord& player,
+                             const gateproto::SendGameResultReq& request)
 {
-    std::optional<gateproto::SendGameResultReq> request;
-    PlayerRecord* player = Begin(peer, message, request);
-    if (player == nullptr)
-        return;
-    BattleRoom* room = LiveRoomOf(player->roleId);
+    BattleRoom* room = LiveRoomOf(player.roleId);
     if (room == nullptr) {
         // A second report of a settled battle is answered; anything else is refused.
-        std::uint16_t result = settled_.count(player->roleId) != 0 ? 0 : gateproto::ERR_ROOM_NOT_EXIST;
+        std::uint16_t result = settled_.count(player.roleId) != 0 ? 0 : gateproto::ERR_ROOM_NOT_EXIST;
         gateproto::SendGameResultRsp answer;
         context_.outbox.Answer(Host::Gate, peer, message, result, &answer);
         return;
@@ -261,7 +243,7 @@ void GateService::GameResult(PeerId peer, const Incoming& message)
         return;
     }
     std::set<std::uint32_t> seen;
-    for (const gateproto::GameResult& result : request->results()) {
+    for (const gateproto::GameResult& result : request.results()) {
         const BattleRoom::Member* member = room->FindMember(result.role_id());
         bool sane = result.rank() >= 1 && result.rank() <= kMaxRank && result.break_num() <= kMaxReportedCount &&
                     result.kill_num() <= kMaxReportedCount && result.crown() <= kMaxReportedCount &&
@@ -272,7 +254,7 @@ void GateService::GameResult(PeerId peer, const Incoming& message)
         }
     }
     AnswerOk<gateproto::SendGameResultRsp>(peer, message);
-    Settle(*room, *request);
+    Settle(*room, request);
 }
 
 void GateService::Settle(BattleRoom& room, const gateproto::SendGameResultReq& report)

@@ -65,45 +65,36 @@ void GateService::NotifyApplications(const PlayerRecord& player)
     SendTo(player.roleId, gateproto::NTF_NEW_MESSAGE_NUM, notice);
 }
 
-void GateService::FriendList(PeerId peer, const Incoming& message)
+void GateService::FriendList(PeerId peer, const Incoming& message, PlayerRecord& player,
+                             const gateproto::FriendListReq&)
 {
-    std::optional<gateproto::FriendListReq> request;
-    PlayerRecord* player = Begin(peer, message, request);
-    if (player == nullptr)
-        return;
     gateproto::FriendListRsp answer;
-    AppendFriendInfos(player->friends, *answer.mutable_friend_list());
+    AppendFriendInfos(player.friends, *answer.mutable_friend_list());
     context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
 }
 
-void GateService::FriendApplyList(PeerId peer, const Incoming& message)
+void GateService::FriendApplyList(PeerId peer, const Incoming& message, PlayerRecord& player,
+                                  const gateproto::FriendApplyListReq&)
 {
-    std::optional<gateproto::FriendApplyListReq> request;
-    PlayerRecord* player = Begin(peer, message, request);
-    if (player == nullptr)
-        return;
     gateproto::FriendApplyListRsp answer;
-    AppendFriendInfos(player->applications, *answer.mutable_apply_list());
+    AppendFriendInfos(player.applications, *answer.mutable_apply_list());
     context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
 }
 
-void GateService::ApplyAddFriend(PeerId peer, const Incoming& message)
+void GateService::ApplyAddFriend(PeerId peer, const Incoming& message, PlayerRecord& player,
+                                 const gateproto::ApplyAddFriendReq& request)
 {
-    std::optional<gateproto::ApplyAddFriendReq> request;
-    PlayerRecord* player = Begin(peer, message, request);
-    if (player == nullptr)
-        return;
-    PlayerRecord* target = context_.accounts.FindByRole(request->role_id());
+    PlayerRecord* target = context_.accounts.FindByRole(request.role_id());
     std::uint16_t result = 0;
-    if (request->role_id() == player->roleId)
+    if (request.role_id() == player.roleId)
         result = gateproto::ERR_CANNOT_ADD_SELF;
     else if (target == nullptr)
         result = gateproto::ERR_PLAYER_NOT_EXIST;
-    else if (player->friends.count(target->roleId) != 0)
+    else if (player.friends.count(target->roleId) != 0)
         result = gateproto::ERR_IS_ALREADY_FRIEND;
-    else if (HasApplied(*target, player->roleId))
+    else if (HasApplied(*target, player.roleId))
         result = gateproto::ERR_REPEAT_APPLY;
-    else if (player->friends.size() >= FriendLimit(*player))
+    else if (player.friends.size() >= FriendLimit(player))
         result = gateproto::ERR_FRIEND_MAX_ME;
     else if (target->friends.size() >= FriendLimit(*target))
         result = gateproto::ERR_FRIEND_MAX_YOU;
@@ -111,28 +102,25 @@ void GateService::ApplyAddFriend(PeerId peer, const Incoming& message)
         context_.outbox.Error(Host::Gate, peer, message, result);
         return;
     }
-    target->applications.push_back(player->roleId);
+    target->applications.push_back(player.roleId);
     AnswerOk<gateproto::ApplyAddFriendRsp>(peer, message);
     NotifyApplications(*target);
 }
 
-void GateService::AgreeApply(PeerId peer, const Incoming& message)
+void GateService::AgreeApply(PeerId peer, const Incoming& message, PlayerRecord& player,
+                             const gateproto::AgreeFriendApplyReq& request)
 {
-    std::optional<gateproto::AgreeFriendApplyReq> request;
-    PlayerRecord* player = Begin(peer, message, request);
-    if (player == nullptr)
-        return;
-    PlayerRecord* applicant = context_.accounts.FindByRole(request->role_id());
-    if (applicant == nullptr || !HasApplied(*player, request->role_id())) {
+    PlayerRecord* applicant = context_.accounts.FindByRole(request.role_id());
+    if (applicant == nullptr || !HasApplied(player, request.role_id())) {
         context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_PLAYER_NOT_EXIST);
         return;
     }
-    std::erase(player->applications, request->role_id());
-    if (player->friends.count(applicant->roleId) != 0) {
+    std::erase(player.applications, request.role_id());
+    if (player.friends.count(applicant->roleId) != 0) {
         context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_IS_ALREADY_FRIEND);
         return;
     }
-    if (player->friends.size() >= FriendLimit(*player)) {
+    if (player.friends.size() >= FriendLimit(player)) {
         context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_FRIEND_MAX_ME);
         return;
     }
@@ -140,35 +128,29 @@ void GateService::AgreeApply(PeerId peer, const Incoming& message)
         context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_FRIEND_MAX_YOU);
         return;
     }
-    player->friends.insert(applicant->roleId);
-    applicant->friends.insert(player->roleId);
-    std::erase(applicant->applications, player->roleId);
+    player.friends.insert(applicant->roleId);
+    applicant->friends.insert(player.roleId);
+    std::erase(applicant->applications, player.roleId);
     AnswerOk<gateproto::AgreeFriendApplyRsp>(peer, message);
-    NotifyApplications(*player);
+    NotifyApplications(player);
 }
 
-void GateService::RefuseApply(PeerId peer, const Incoming& message)
+void GateService::RefuseApply(PeerId peer, const Incoming& message, PlayerRecord& player,
+                              const gateproto::RefuseFriendApplyReq& request)
 {
-    std::optional<gateproto::RefuseFriendApplyReq> request;
-    PlayerRecord* player = Begin(peer, message, request);
-    if (player == nullptr)
-        return;
-    if (!HasApplied(*player, request->role_id())) {
+    if (!HasApplied(player, request.role_id())) {
         context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_PLAYER_NOT_EXIST);
         return;
     }
-    std::erase(player->applications, request->role_id());
+    std::erase(player.applications, request.role_id());
     AnswerOk<gateproto::RefuseFriendApplyRsp>(peer, message);
-    NotifyApplications(*player);
+    NotifyApplications(player);
 }
 
-void GateService::SearchFriend(PeerId peer, const Incoming& message)
+void GateService::SearchFriend(PeerId peer, const Incoming& message, PlayerRecord&,
+                               const gateproto::SearchFriendReq& request)
 {
-    std::optional<gateproto::SearchFriendReq> request;
-    PlayerRecord* player = Begin(peer, message, request);
-    if (player == nullptr)
-        return;
-    const PlayerRecord* found = context_.accounts.FindByRole(request->role_id());
+    const PlayerRecord* found = context_.accounts.FindByRole(request.role_id());
     if (found == nullptr) {
         context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_PLAYER_NOT_EXIST);
         return;
@@ -178,29 +160,23 @@ void GateService::SearchFriend(PeerId peer, const Incoming& message)
     context_.outbox.Answer(Host::Gate, peer, message, 0, &answer);
 }
 
-void GateService::DeleteFriend(PeerId peer, const Incoming& message)
+void GateService::DeleteFriend(PeerId peer, const Incoming& message, PlayerRecord& player,
+                               const gateproto::DeleteFriendReq& request)
 {
-    std::optional<gateproto::DeleteFriendReq> request;
-    PlayerRecord* player = Begin(peer, message, request);
-    if (player == nullptr)
-        return;
-    if (player->friends.erase(request->role_id()) == 0) {
+    if (player.friends.erase(request.role_id()) == 0) {
         context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_PLAYER_NOT_EXIST);
         return;
     }
-    if (PlayerRecord* other = context_.accounts.FindByRole(request->role_id()))
-        other->friends.erase(player->roleId);
+    if (PlayerRecord* other = context_.accounts.FindByRole(request.role_id()))
+        other->friends.erase(player.roleId);
     AnswerOk<gateproto::DeleteFriendRsp>(peer, message);
 }
 
-void GateService::FriendStates(PeerId peer, const Incoming& message)
+void GateService::FriendStates(PeerId peer, const Incoming& message, PlayerRecord& player,
+                               const gateproto::FriendStateReq&)
 {
-    std::optional<gateproto::FriendStateReq> request;
-    PlayerRecord* player = Begin(peer, message, request);
-    if (player == nullptr)
-        return;
     gateproto::FriendStateRsp answer;
-    for (std::uint32_t id : player->friends) {
+    for (std::uint32_t id : player.friends) {
         const PlayerRecord* other = context_.accounts.FindByRole(id);
         if (other == nullptr)
             continue;

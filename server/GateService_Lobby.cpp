@@ -43,110 +43,91 @@ std::int64_t LocalTime(int year, int month, int day, int hour, int minute)
 
 } // namespace
 
-void GateService::BuySkin(PeerId peer, const Incoming& message)
+void GateService::BuySkin(PeerId peer, const Incoming& message, PlayerRecord& player,
+                          const gateproto::BuySkinReq& request)
 {
-    std::optional<gateproto::BuySkinReq> request;
-    PlayerRecord* player = Begin(peer, message, request);
-    if (player == nullptr)
-        return;
-    auto row = CSV_b_skin_template::FindData(static_cast<int>(request->skin_id()));
+    auto row = CSV_b_skin_template::FindData(static_cast<int>(request.skin_id()));
     std::uint16_t result = 0;
     if (!row)
         result = gateproto::ERR_CSV_HAS_NO_THIS_SKIN;
-    else if (Owns(*player, request->skin_id()))
+    else if (Owns(player, request.skin_id()))
         result = gateproto::ERR_RESULT_FALSE;
-    else if (!Unlocked(*player, request->skin_id()))
+    else if (!Unlocked(player, request.skin_id()))
         result = row->UnlockType == 1 ? gateproto::ERR_DIVISION_NOT_ENOUGH : gateproto::ERR_LEVEL_NOT_ENOUGH;
-    else if (row->Cost < 0 || static_cast<std::int64_t>(player->data.coin()) < row->Cost)
+    else if (row->Cost < 0 || static_cast<std::int64_t>(player.data.coin()) < row->Cost)
         result = gateproto::ERR_COIN_NOT_ENOUGH;
     if (result != 0) {
         context_.outbox.Error(Host::Gate, peer, message, result);
         return;
     }
-    player->data.set_coin(player->data.coin() - static_cast<std::uint32_t>(row->Cost));
-    player->data.mutable_skin_list()->add_skin_id(request->skin_id());
+    player.data.set_coin(player.data.coin() - static_cast<std::uint32_t>(row->Cost));
+    player.data.mutable_skin_list()->add_skin_id(request.skin_id());
     AnswerOk<gateproto::BuySkinRsp>(peer, message);
 }
 
-void GateService::ChangeSkin(PeerId peer, const Incoming& message)
+void GateService::ChangeSkin(PeerId peer, const Incoming& message, PlayerRecord& player,
+                             const gateproto::ChangeSkinReq& request)
 {
-    std::optional<gateproto::ChangeSkinReq> request;
-    PlayerRecord* player = Begin(peer, message, request);
-    if (player == nullptr)
-        return;
-    auto row = CSV_b_skin_template::FindData(static_cast<int>(request->skin_id()));
+    auto row = CSV_b_skin_template::FindData(static_cast<int>(request.skin_id()));
     if (!row) {
         context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_CSV_HAS_NO_THIS_SKIN);
         return;
     }
-    if (!Owns(*player, request->skin_id())) {
+    if (!Owns(player, request.skin_id())) {
         context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_PLAYER_HAS_NO_THIS_SKIN);
         return;
     }
-    quorveldb::PlayerData& data = player->data;
+    quorveldb::PlayerData& data = player.data;
     switch (row->Type) {
-    case PbCommon::E_Character: data.set_character_id(request->skin_id()); break;
-    case PbCommon::E_Balloon: data.set_balloon_id(request->skin_id()); break;
-    case PbCommon::E_Fly: data.set_fly_id(request->skin_id()); break;
-    case PbCommon::E_Dash: data.set_dash_id(request->skin_id()); break;
+    case PbCommon::E_Character: data.set_character_id(request.skin_id()); break;
+    case PbCommon::E_Balloon: data.set_balloon_id(request.skin_id()); break;
+    case PbCommon::E_Fly: data.set_fly_id(request.skin_id()); break;
+    case PbCommon::E_Dash: data.set_dash_id(request.skin_id()); break;
     default: context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_CSV_HAS_NO_THIS_SKIN); return;
     }
     AnswerOk<gateproto::ChangeSkinRsp>(peer, message);
 }
 
-void GateService::ChangeName(PeerId peer, const Incoming& message)
+void GateService::ChangeName(PeerId peer, const Incoming& message, PlayerRecord& player,
+                             const gateproto::ChangeGameNameReq& request)
 {
-    std::optional<gateproto::ChangeGameNameReq> request;
-    PlayerRecord* player = Begin(peer, message, request);
-    if (player == nullptr)
-        return;
-    NameCheck check = CheckName(request->game_name());
+    NameCheck check = CheckName(request.game_name());
     if (check != NameCheck::Ok) {
         context_.outbox.Error(Host::Gate, peer, message,
                               check == NameCheck::Emoji ? gateproto::ERR_HAS_EMOJI_CHAR : gateproto::ERR_RESULT_FALSE);
         return;
     }
-    player->data.set_name(request->game_name());
+    player.data.set_name(request.game_name());
     AnswerOk<gateproto::ChangeGameNameRsp>(peer, message);
 }
 
-void GateService::ChangeIcon(PeerId peer, const Incoming& message)
+void GateService::ChangeIcon(PeerId peer, const Incoming& message, PlayerRecord& player,
+                             const gateproto::ChangeIconReq& request)
 {
-    std::optional<gateproto::ChangeIconReq> request;
-    PlayerRecord* player = Begin(peer, message, request);
-    if (player == nullptr)
-        return;
-    if (!CSV_b_head_icon::FindData(static_cast<int>(request->icon_id()))) {
+    if (!CSV_b_head_icon::FindData(static_cast<int>(request.icon_id()))) {
         context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_RESULT_FALSE);
         return;
     }
-    player->data.set_icon(request->icon_id());
+    player.data.set_icon(request.icon_id());
     AnswerOk<gateproto::ChangeIconRsp>(peer, message);
 }
 
-void GateService::GuideEnd(PeerId peer, const Incoming& message)
+void GateService::GuideEnd(PeerId peer, const Incoming& message, PlayerRecord& player,
+                           const gateproto::NewerGuideEndReq&)
 {
-    std::optional<gateproto::NewerGuideEndReq> request;
-    PlayerRecord* player = Begin(peer, message, request);
-    if (player == nullptr)
-        return;
-    player->data.set_guide_end(1);
+    player.data.set_guide_end(1);
     AnswerOk<gateproto::NewerGuideEndRsp>(peer, message);
 }
 
-void GateService::RankList(PeerId peer, const Incoming& message)
+void GateService::RankList(PeerId peer, const Incoming& message, PlayerRecord&, const gateproto::RankInfoReq& request)
 {
-    std::optional<gateproto::RankInfoReq> request;
-    PlayerRecord* player = Begin(peer, message, request);
-    if (player == nullptr)
-        return;
-    std::uint32_t type = request->type();
+    std::uint32_t type = request.type();
     if (type < PbCommon::E_Rank_Division || type > PbCommon::E_Rank_Kill) {
         context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_RESULT_FALSE);
         return;
     }
     struct Row {
-        const PlayerRecord* player;
+        const PlayerRecord* who;
         std::uint32_t param;
         std::uint32_t star;
     };
@@ -168,8 +149,8 @@ void GateService::RankList(PeerId peer, const Incoming& message)
     for (std::size_t i = 0; i < rows.size() && i < kRankListLength; ++i) {
         gateproto::RankInfo* rank = answer.add_ranks();
         rank->set_rank(static_cast<std::uint32_t>(i + 1));
-        rank->set_name(rows[i].player->data.name());
-        rank->set_icon(rows[i].player->data.icon());
+        rank->set_name(rows[i].who->data.name());
+        rank->set_icon(rows[i].who->data.icon());
         rank->set_param(rows[i].param);
         rank->set_star(rows[i].star);
     }
@@ -207,32 +188,29 @@ quorveldb::SeasonList GateService::Seasons(const PlayerRecord& player, std::int6
     return list;
 }
 
-void GateService::DrawSeasonAward(PeerId peer, const Incoming& message)
+void GateService::DrawSeasonAward(PeerId peer, const Incoming& message, PlayerRecord& player,
+                                  const gateproto::DrawSeasonAwardReq& request)
 {
-    std::optional<gateproto::DrawSeasonAwardReq> request;
-    PlayerRecord* player = Begin(peer, message, request);
-    if (player == nullptr)
-        return;
     auto now = static_cast<std::int64_t>(std::time(nullptr));
-    auto row = CSV_b_season_template::FindData(static_cast<int>(request->season_id()));
+    auto row = CSV_b_season_template::FindData(static_cast<int>(request.season_id()));
     const quorveldb::Season* season = nullptr;
-    quorveldb::SeasonList seasons = Seasons(*player, now);
+    quorveldb::SeasonList seasons = Seasons(player, now);
     for (const auto& s : seasons.season()) {
-        if (s.season_id() == request->season_id())
+        if (s.season_id() == request.season_id())
             season = &s;
     }
     std::uint16_t result = 0;
     if (!row || season == nullptr || season->state() == PbCommon::E_Season_Not_Begin)
         result = gateproto::ERR_SEASON_NOT_EXIST;
-    else if (request->type() == PbCommon::E_BEST_AWARD) {
-        if (player->bestDrawn.count(request->season_id()) != 0)
+    else if (request.type() == PbCommon::E_BEST_AWARD) {
+        if (player.bestDrawn.count(request.season_id()) != 0)
             result = gateproto::ERR_SEASON_AWARD_DRAWN;
-        else if (static_cast<std::int64_t>(player->data.division()) < row->DivisionID)
+        else if (static_cast<std::int64_t>(player.data.division()) < row->DivisionID)
             result = gateproto::ERR_DIVISION_NOT_ENOUGH;
-    } else if (request->type() == PbCommon::E_NORMAL_AWARD) {
+    } else if (request.type() == PbCommon::E_NORMAL_AWARD) {
         if (season->state() != PbCommon::E_Season_End)
             result = gateproto::ERR_SEASON_NOT_END;
-        else if (player->normalDrawn.count(request->season_id()) != 0)
+        else if (player.normalDrawn.count(request.season_id()) != 0)
             result = gateproto::ERR_SEASON_AWARD_DRAWN;
     } else {
         result = gateproto::ERR_RESULT_FALSE;
@@ -241,13 +219,13 @@ void GateService::DrawSeasonAward(PeerId peer, const Incoming& message)
         context_.outbox.Error(Host::Gate, peer, message, result);
         return;
     }
-    auto addCoins = [player](std::int64_t coins) {
+    auto addCoins = [&player](std::int64_t coins) {
         if (coins > 0)
-            player->data.set_coin(static_cast<std::uint32_t>(
-                std::min<std::int64_t>(static_cast<std::int64_t>(player->data.coin()) + coins, UINT32_MAX)));
+            player.data.set_coin(static_cast<std::uint32_t>(
+                std::min<std::int64_t>(static_cast<std::int64_t>(player.data.coin()) + coins, UINT32_MAX)));
     };
-    if (request->type() == PbCommon::E_BEST_AWARD) {
-        player->bestDrawn.insert(request->season_id());
+    if (request.type() == PbCommon::E_BEST_AWARD) {
+        player.bestDrawn.insert(request.season_id());
         const std::pair<int, int> rewards[] = {{row->RewardType01, row->RewardValue01},
                                                {row->RewardType02, row->RewardValue02},
                                                {row->RewardType03, row->RewardValue03}};
@@ -255,11 +233,11 @@ void GateService::DrawSeasonAward(PeerId peer, const Incoming& message)
             if (type == PbCommon::E_Award_Type_Coin)
                 addCoins(value);
             else if (type == PbCommon::E_Award_Type_Skin && value > 0 &&
-                     !Owns(*player, static_cast<std::uint32_t>(value)) && CSV_b_skin_template::FindData(value))
-                player->data.mutable_skin_list()->add_skin_id(static_cast<std::uint32_t>(value));
+                     !Owns(player, static_cast<std::uint32_t>(value)) && CSV_b_skin_template::FindData(value))
+                player.data.mutable_skin_list()->add_skin_id(static_cast<std::uint32_t>(value));
         }
     } else {
-        player->normalDrawn.insert(request->season_id());
+        player.normalDrawn.insert(request.season_id());
         if (auto division = CSV_b_division_temlate::FindData(static_cast<int>(season->division_id())))
             addCoins(division->GainCoin);
     }

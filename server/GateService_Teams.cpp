@@ -84,49 +84,43 @@ void GateService::LeaveTeam(std::uint32_t roleId)
     SendTeamList(*team);
 }
 
-void GateService::CreateTeam(PeerId peer, const Incoming& message)
+void GateService::CreateTeam(PeerId peer, const Incoming& message, PlayerRecord& player,
+                             const gateproto::CreateTeamReq& request)
 {
-    std::optional<gateproto::CreateTeamReq> request;
-    PlayerRecord* player = Begin(peer, message, request);
-    if (player == nullptr)
-        return;
-    auto row = CSV_b_room_template::FindData(static_cast<int>(request->game_type()));
+    auto row = CSV_b_room_template::FindData(static_cast<int>(request.game_type()));
     std::uint16_t result = 0;
     if (!row || row->RoomType != PbCommon::E_Room_Team)
         result = gateproto::ERR_ROOM_NOT_EXIST;
-    else if (row->OpenLevel >= 0 && static_cast<std::int64_t>(player->data.level()) < row->OpenLevel)
+    else if (row->OpenLevel >= 0 && static_cast<std::int64_t>(player.data.level()) < row->OpenLevel)
         result = gateproto::ERR_LEVEL_NOT_ENOUGH;
-    else if (LiveRoomOf(player->roleId) != nullptr)
+    else if (LiveRoomOf(player.roleId) != nullptr)
         result = gateproto::ERR_PLAYER_IN_GAME;
     if (result != 0) {
         context_.outbox.Error(Host::Gate, peer, message, result);
         return;
     }
-    LeaveTeam(player->roleId);
-    Team& team = teams_[player->roleId];
-    team.leader = player->roleId;
-    team.gameType = request->game_type();
-    team.members = {player->roleId};
-    teamOf_[player->roleId] = player->roleId;
+    LeaveTeam(player.roleId);
+    Team& team = teams_[player.roleId];
+    team.leader = player.roleId;
+    team.gameType = request.game_type();
+    team.members = {player.roleId};
+    teamOf_[player.roleId] = player.roleId;
     AnswerOk<gateproto::CreateTeamRsp>(peer, message);
     SendTeamList(team);
 }
 
-void GateService::InviteFriend(PeerId peer, const Incoming& message)
+void GateService::InviteFriend(PeerId peer, const Incoming& message, PlayerRecord& player,
+                               const gateproto::InviteFriendReq& request)
 {
-    std::optional<gateproto::InviteFriendReq> request;
-    PlayerRecord* player = Begin(peer, message, request);
-    if (player == nullptr)
-        return;
-    Team* team = TeamOf(player->roleId);
+    Team* team = TeamOf(player.roleId);
     std::uint16_t result = 0;
-    if (team == nullptr || team->gameType != request->game_type())
+    if (team == nullptr || team->gameType != request.game_type())
         result = gateproto::ERR_ROOM_NOT_EXIST;
-    else if (player->friends.count(request->friend_id()) == 0)
+    else if (player.friends.count(request.friend_id()) == 0)
         result = gateproto::ERR_PLAYER_NOT_EXIST;
-    else if (!PeerOf(request->friend_id()))
+    else if (!PeerOf(request.friend_id()))
         result = gateproto::ERR_SPLAYER_NOT_FIND;
-    else if (PlayerState(request->friend_id()) != PbCommon::E_State_NotInTeam)
+    else if (PlayerState(request.friend_id()) != PbCommon::E_State_NotInTeam)
         result = gateproto::ERR_PLAYER_IN_GAME;
     else if (team->members.size() >= kTeamSize)
         result = gateproto::ERR_RESULT_FALSE;
@@ -134,56 +128,49 @@ void GateService::InviteFriend(PeerId peer, const Incoming& message)
         context_.outbox.Error(Host::Gate, peer, message, result);
         return;
     }
-    invitations_.insert(Invitation{player->roleId, request->friend_id(), request->game_type()});
+    invitations_.insert(Invitation{player.roleId, request.friend_id(), request.game_type()});
     AnswerOk<gateproto::InviteFriendRsp>(peer, message);
     gateproto::InviteFriendNotify notice;
-    notice.set_inviter_id(player->roleId);
-    notice.set_game_type(request->game_type());
-    notice.set_icon_id(player->data.icon());
-    notice.set_divison(player->data.division());
-    notice.set_name(player->data.name());
-    SendTo(request->friend_id(), gateproto::CMD_INVITE_FRIEND_NTF, notice);
+    notice.set_inviter_id(player.roleId);
+    notice.set_game_type(request.game_type());
+    notice.set_icon_id(player.data.icon());
+    notice.set_divison(player.data.division());
+    notice.set_name(player.data.name());
+    SendTo(request.friend_id(), gateproto::CMD_INVITE_FRIEND_NTF, notice);
 }
 
-void GateService::InviteReply(PeerId peer, const Incoming& message)
+void GateService::InviteReply(PeerId peer, const Incoming& message, PlayerRecord& player,
+                              const gateproto::InviteFriendReply& request)
 {
-    std::optional<gateproto::InviteFriendReply> request;
-    PlayerRecord* player = Begin(peer, message, request);
-    if (player == nullptr)
-        return;
-    Invitation invitation{request->inviter_id(), player->roleId, request->game_type()};
+    Invitation invitation{request.inviter_id(), player.roleId, request.game_type()};
     if (invitations_.erase(invitation) == 0) {
         context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_RESULT_FALSE);
         return;
     }
     gateproto::InviteFriendReplyNtf reply;
-    reply.set_beinviter_id(player->roleId);
-    reply.set_result(request->result());
-    SendTo(request->inviter_id(), gateproto::CMD_INVITE_FRIEND_REPLY_NTF, reply);
-    if (request->result() != 1)
+    reply.set_beinviter_id(player.roleId);
+    reply.set_result(request.result());
+    SendTo(request.inviter_id(), gateproto::CMD_INVITE_FRIEND_REPLY_NTF, reply);
+    if (request.result() != 1)
         return;
-    Team* team = TeamOf(request->inviter_id());
-    if (team == nullptr || team->leader != request->inviter_id() || team->gameType != request->game_type() ||
-        team->members.size() >= kTeamSize || PlayerState(player->roleId) == PbCommon::E_State_InGame) {
+    Team* team = TeamOf(request.inviter_id());
+    if (team == nullptr || team->leader != request.inviter_id() || team->gameType != request.game_type() ||
+        team->members.size() >= kTeamSize || PlayerState(player.roleId) == PbCommon::E_State_InGame) {
         context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_ROOM_NOT_EXIST);
         return;
     }
-    LeaveTeam(player->roleId);
-    team = TeamOf(request->inviter_id());
+    LeaveTeam(player.roleId);
+    team = TeamOf(request.inviter_id());
     if (team == nullptr)
         return;
-    team->members.push_back(player->roleId);
-    teamOf_[player->roleId] = team->leader;
+    team->members.push_back(player.roleId);
+    teamOf_[player.roleId] = team->leader;
     SendTeamList(*team);
 }
 
-void GateService::QuitTeam(PeerId peer, const Incoming& message)
+void GateService::QuitTeam(PeerId peer, const Incoming& message, PlayerRecord& player, const gateproto::QuitTeamReq&)
 {
-    std::optional<gateproto::QuitTeamReq> request;
-    PlayerRecord* player = Begin(peer, message, request);
-    if (player == nullptr)
-        return;
-    LeaveTeam(player->roleId);
+    LeaveTeam(player.roleId);
     AnswerOk<gateproto::QuitTeamRsp>(peer, message);
 }
 

@@ -13,7 +13,20 @@ constexpr std::size_t kMaxThirdKeyLength = 64;
 
 } // namespace
 
-void LoginService::OnConnect(PeerId peer) { peers_[peer] = LoginPeer{}; }
+void LoginService::OnConnect(PeerId peer)
+{
+    peers_[peer] = LoginPeer{};
+    // A connection that holds a slot without verifying an account goes.
+    context_.scheduler.After(context_.options.loginTimeoutMs, [this, peer] {
+        auto found = peers_.find(peer);
+        if (found == peers_.end() || !found->second.sessionId.empty())
+            return;
+        ServerLog("login connection " + std::to_string(peer) + " cut: no verify within " +
+                  std::to_string(context_.options.loginTimeoutMs) + " ms");
+        peers_.erase(found);
+        context_.outbox.Cut(Host::Login, peer);
+    });
+}
 
 void LoginService::OnDisconnect(PeerId peer) { peers_.erase(peer); }
 
@@ -161,11 +174,20 @@ void LoginService::AnswerLogon(PeerId peer, const Incoming& request)
     const PlayerRecord* player = context_.accounts.FindByAccount(found->second.account);
     if (player == nullptr)
         return;
+    std::optional<std::string> token = context_.tokens.Issue(peer, player->account, player->roleId);
+    if (!token) {
+        if (!found->second.logonRefused)
+            ServerLog("logon of role " + std::to_string(player->roleId) + " refused: its connection holds " +
+                      std::to_string(context_.options.maxTokensPerConnection) + " unused tokens");
+        found->second.logonRefused = true;
+        context_.outbox.Error(Host::Login, peer, request, PbLogin::ERR_HANDLE_LAST_REQ);
+        return;
+    }
     PbLogin::LogonRsp answer;
     answer.set_gs_ip("127.0.0.1");
     answer.set_gs_port(context_.gatePort);
     answer.set_gs_id(1);
-    answer.set_key(context_.tokens.Issue(player->account, player->roleId, context_.options.tokenLifetimeMs));
+    answer.set_key(*token);
     answer.set_gs_udp_port(context_.gatePort);
     context_.outbox.Answer(Host::Login, peer, request, 0, &answer);
 }

@@ -24,6 +24,8 @@ private:
         std::string account;
         // Bumped by every logon, so that a queue left behind stops.
         std::uint64_t logonGeneration = 0;
+        // A logon was refused for the tokens the connection holds (logged once).
+        bool logonRefused = false;
     };
 
     void Verify(PeerId peer, LoginPeer& state, const Incoming& message);

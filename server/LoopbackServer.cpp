@@ -16,6 +16,7 @@ constexpr std::int64_t kMaxWaitMs = 5;
 
 LoopbackServer::LoopbackServer(ServerOptions options)
     : options_(std::move(options)),
+      tokens_(options_.tokenLifetimeMs, options_.maxTokensPerConnection),
       context_{options_, accounts_, scheduler_, *this, tokens_},
       loginService_(context_),
       gateService_(context_)
@@ -35,7 +36,11 @@ LoopbackServer::~LoopbackServer()
 
 bool LoopbackServer::Start(std::string& error)
 {
-    if (!login_.Listen(options_.loginPort, error) || !gate_.Listen(options_.gatePort, error))
+    EnetEndpoint::Limits limits;
+    limits.maxPeers = options_.maxPeers;
+    limits.handshakeTimeoutMs = options_.handshakeTimeoutMs;
+    limits.maxQueuedBytes = options_.maxQueuedBytes;
+    if (!login_.Listen(options_.loginPort, limits, error) || !gate_.Listen(options_.gatePort, limits, error))
         return false;
     context_.gatePort = gate_.Port();
     ApplySwitches();
@@ -135,7 +140,7 @@ void LoopbackServer::Send(Host host, PeerId peer, std::uint32_t command, std::ui
                           const google::protobuf::Message* body)
 {
     if (auto bytes = EncodeMessage(command, sequence, result, body))
-        Endpoint(host).Send(peer, *bytes);
+        SendBytes(host, peer, *bytes);
     else
         ServerLog("message " + std::to_string(command) + " could not be encoded and was not sent");
 }
@@ -153,9 +158,19 @@ void LoopbackServer::Answer(Host host, PeerId peer, const Incoming& request, std
     // Held back: the bytes are made now, the message may not live that long.
     auto bytes = EncodeMessage(command, sequence, result, body);
     if (bytes)
-        scheduler_.After(delay->second, [this, host, peer, bytes = *bytes] { Endpoint(host).Send(peer, bytes); });
+        scheduler_.After(delay->second, [this, host, peer, bytes = *bytes] { SendBytes(host, peer, bytes); });
+}
+
+void LoopbackServer::SendBytes(Host host, PeerId peer, const std::vector<std::uint8_t>& bytes)
+{
+    // A peer that does not take what it asked for is not queued for without end.
+    if (Endpoint(host).Send(peer, bytes) == EnetEndpoint::SendResult::OverLimit)
+        ServerLog(std::string(host == Host::Login ? "login" : "gate") + " connection " + std::to_string(peer) +
+                  " cut: more than " + std::to_string(options_.maxQueuedBytes) + " bytes waiting to go out");
 }
 
 void LoopbackServer::Drop(Host host, PeerId peer) { Endpoint(host).Disconnect(peer); }
+
+void LoopbackServer::Cut(Host host, PeerId peer) { Endpoint(host).Cut(peer); }
 
 } // namespace QuorvelServer

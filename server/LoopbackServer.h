@@ -43,6 +43,8 @@ private:
     void Answer(Host host, PeerId peer, const Incoming& request, std::uint16_t result,
                 const google::protobuf::Message* body) override;
     void Drop(Host host, PeerId peer) override;
+    void Cut(Host host, PeerId peer) override;
+    void SendBytes(Host host, PeerId peer, const std::vector<std::uint8_t>& bytes);
 
     EnetEndpoint& Endpoint(Host host) { return host == Host::Login ? login_ : gate_; }
     void OnEvent(Host host, EnetEndpoint::Event& event);

@@ -9,6 +9,7 @@
 #include "EnetEndpoint.h"
 #include "Scheduler.h"
 #include "ServerOptions.h"
+#include "TokenBook.h"
 #include "Wire.h"
 
 namespace google::protobuf {
@@ -39,24 +40,10 @@ public:
     {
         Answer(host, peer, request, result, nullptr);
     }
+    // Disconnects the peer once what was sent to it has gone out.
     virtual void Drop(Host host, PeerId peer) = 0;
-};
-
-// The logon tokens that the gate login checks: random, single use, short-lived.
-class TokenBook {
-public:
-    struct Issued {
-        std::string account;
-        std::uint32_t roleId = 0;
-        std::int64_t expiresMs = 0;
-    };
-    std::string Issue(const std::string& account, std::uint32_t roleId, std::int64_t lifetimeMs);
-    // The token's owner, when it was issued, has not expired and was not used
-    // (it cannot be used again afterwards).
-    std::optional<Issued> Redeem(const std::string& token);
-
-private:
-    std::map<std::string, Issued> tokens_;
+    // Disconnects the peer at once; what still waits to go out to it is dropped.
+    virtual void Cut(Host host, PeerId peer) = 0;
 };
 
 // What the login and gate services share.

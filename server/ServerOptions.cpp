@@ -13,6 +13,13 @@ std::string ServerOptions::Usage()
            "  --room-time S          every room lasts S seconds instead of its table's RoomTime\n"
            "  --result-wait MS       how long a finished room waits for results (default 30000)\n"
            "  --queue-step MS        interval of the login queue's notices (default 300)\n"
+           "  --token-lifetime MS    how long a logon token stays valid (default 60000)\n"
+           "  --max-tokens N         unused logon tokens one login connection may hold (default 4)\n"
+           "  --max-peers N          connections each host takes at once (default 256)\n"
+           "  --login-timeout MS     a connection not logged in by then is dropped (default 5000)\n"
+           "  --handshake-timeout MS a connection attempt not completed by then is dropped (default 2000)\n"
+           "  --max-queued-bytes N   bytes that may wait to go out to one peer, else it is dropped\n"
+           "                         (default 4194304)\n"
            "  --allow-control        accept control messages that set the fault switches\n"
            "  --verbose              log every request\n"
            "fault switches:\n"
@@ -87,6 +94,30 @@ bool ServerOptions::Parse(const std::vector<std::string>& args, std::string& err
                 resultWaitMs = *number;
             else
                 queueStepMs = *number;
+        } else if (option == "--token-lifetime" || option == "--login-timeout" || option == "--handshake-timeout") {
+            if (!next(value))
+                return false;
+            auto ms = ParseInteger(value, 1, 86400000);
+            if (!ms) {
+                error = option + " takes a positive whole number of milliseconds";
+                return false;
+            }
+            (option == "--token-lifetime"  ? tokenLifetimeMs
+             : option == "--login-timeout" ? loginTimeoutMs
+                                           : handshakeTimeoutMs) = *ms;
+        } else if (option == "--max-tokens" || option == "--max-peers" || option == "--max-queued-bytes") {
+            if (!next(value))
+                return false;
+            // ENet numbers peers with 12 bits.
+            const std::int64_t most = option == "--max-peers" ? 4095 : option == "--max-tokens" ? 1000000 : INT32_MAX;
+            auto number = ParseInteger(value, 1, most);
+            if (!number) {
+                error = option + " takes a whole number from 1 to " + std::to_string(most);
+                return false;
+            }
+            (option == "--max-tokens"  ? maxTokensPerConnection
+             : option == "--max-peers" ? maxPeers
+                                       : maxQueuedBytes) = static_cast<std::size_t>(*number);
         } else if (option.rfind("--", 0) == 0) {
             if (!next(value))
                 return false;

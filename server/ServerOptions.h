@@ -30,6 +30,19 @@ struct ServerOptions {
     std::int64_t queueStepMs = 300;
     // How long a logon token stays valid.
     std::int64_t tokenLifetimeMs = 60000;
+    // Logon tokens one login connection may hold unused at once.
+    std::size_t maxTokensPerConnection = 4;
+    // Connections each host takes at once.
+    std::size_t maxPeers = 256;
+    // A connection that has not logged in (login host: verified; gate host:
+    // the gate login) this long after it connected is disconnected.
+    std::int64_t loginTimeoutMs = 5000;
+    // A connection attempt whose handshake has not completed this long after
+    // the host first saw it is dropped.
+    std::int64_t handshakeTimeoutMs = 2000;
+    // Bytes (with ENet's bookkeeping per packet) that may wait to go out to
+    // one peer; a peer past it is disconnected.
+    std::size_t maxQueuedBytes = 4 * 1024 * 1024;
     bool verbose = false;
     FaultSwitches faults;
 

@@ -66,13 +66,13 @@ protected:
     // What the battle scene does when it starts: the heart on the manager's
     // object with the store's driver, and the network battle's step. The
     // server's rooms are shortened, so the battle's step count is too.
-    void StartBattle(int innerFrames)
+    void StartBattle(int battleFrames)
     {
         Engine::GameObject* manager = Engine::GameObject::Create("BattleManager");
         heart = manager->AddComponent<LockstepHeart>();
         heart->Initialize(DataCenter::lockstepDriver);
         NetworkBattleStep::Initialize();
-        NetworkBattleStep::blackboard.remainFrame = innerFrames;
+        NetworkBattleStep::blackboard.remainFrame = battleFrames;
     }
 
     LockstepHeart* heart = nullptr;

@@ -154,62 +154,88 @@ void RawClient::Pump(std::chrono::milliseconds duration)
         ServiceOnce(5);
 }
 
-std::unique_ptr<RawPlayer> LogInRaw(const ServerProcess& server, const std::string& account, const std::string& name)
+std::unique_ptr<RawPlayer> LogInRaw(const ServerProcess& server, const std::string& account, const std::string& name,
+                                    std::chrono::milliseconds patience)
 {
     auto player = std::make_unique<RawPlayer>();
-    if (!player->login.Connect(server.GetPorts().login))
+    player->account = account;
+    player->name = name;
+    if (!player->login.Connect(server.GetPorts().login, patience))
         return nullptr;
     PbLogin::VerifyReq verify;
     verify.set_platform("tourist");
     verify.set_account(account);
     verify.set_third_key("1");
     verify.set_version(1);
-    auto verified = player->login.Request(PbLogin::CMD_VERIFY_REQ, verify);
+    auto verified = player->login.Request(PbLogin::CMD_VERIFY_REQ, verify, patience);
     if (!verified || verified->header.mRetCode != 0)
         return nullptr;
     auto verifyRsp = verified->As<PbLogin::VerifyRsp>();
-    std::string session = verifyRsp->session_id();
-    std::uint32_t roleId = 0;
+    player->loginSession = verifyRsp->session_id();
     if (verifyRsp->roles_size() > 0) {
-        roleId = verifyRsp->roles(0).roleid();
+        player->roleId = verifyRsp->roles(0).roleid();
     } else {
         PbLogin::CreateReq create;
-        create.set_session_id(session);
+        create.set_session_id(player->loginSession);
         create.set_account(account);
         create.set_aid(1);
         create.set_sid(1);
         create.set_role_name(name);
-        auto created = player->login.Request(PbLogin::CMD_CREATE_REQ, create);
+        auto created = player->login.Request(PbLogin::CMD_CREATE_REQ, create, patience);
         if (!created || created->header.mRetCode != 0)
             return nullptr;
-        roleId = created->As<PbLogin::CreateRsp>()->roleid();
+        player->roleId = created->As<PbLogin::CreateRsp>()->roleid();
     }
-    PbLogin::LogonReq logon;
-    logon.set_session_id(session);
-    logon.set_account(account);
-    logon.set_aid(1);
-    logon.set_sid(1);
-    logon.set_role_name(name);
-    logon.set_roleid(roleId);
-    auto loggedOn = player->login.Request(PbLogin::CMD_LOGON_REQ, logon);
+    auto loggedOn = player->login.Request(PbLogin::CMD_LOGON_REQ, LogonRequest(*player), patience);
     if (!loggedOn || loggedOn->header.mRetCode != 0)
         return nullptr;
     auto logonRsp = loggedOn->As<PbLogin::LogonRsp>();
     player->token = logonRsp->key();
-    if (!player->gate.Connect(static_cast<std::uint16_t>(logonRsp->gs_udp_port())))
+    if (!player->gate.Connect(static_cast<std::uint16_t>(logonRsp->gs_udp_port()), patience))
         return nullptr;
-    gateproto::LoginReq gateLogin;
-    gateLogin.set_account(account);
-    gateLogin.set_name(name);
-    gateLogin.set_token(player->token);
-    gateLogin.set_roleid(roleId);
-    gateLogin.set_is_reconnect(0);
-    auto gateAnswer = player->gate.Request(gateproto::CMD_LOGIN_REQ, gateLogin);
+    auto gateAnswer =
+        player->gate.Request(gateproto::CMD_LOGIN_REQ, GateLoginRequest(*player, player->token), patience);
     if (!gateAnswer || gateAnswer->header.mRetCode != 0)
         return nullptr;
     player->session = gateAnswer->As<gateproto::LoginRsp>()->session_id();
-    player->roleId = roleId;
     return player;
+}
+
+PbLogin::LogonReq LogonRequest(const RawPlayer& player)
+{
+    PbLogin::LogonReq logon;
+    logon.set_session_id(player.loginSession);
+    logon.set_account(player.account);
+    logon.set_aid(1);
+    logon.set_sid(1);
+    logon.set_role_name(player.name);
+    logon.set_roleid(player.roleId);
+    return logon;
+}
+
+gateproto::LoginReq GateLoginRequest(const RawPlayer& player, const std::string& token)
+{
+    gateproto::LoginReq login;
+    login.set_account(player.account);
+    login.set_name(player.name);
+    login.set_token(token);
+    login.set_roleid(player.roleId);
+    login.set_is_reconnect(0);
+    return login;
+}
+
+std::optional<Message> Ask(RawClient& client, std::uint32_t command, const google::protobuf::Message& request,
+                           std::chrono::milliseconds patience)
+{
+    auto answer = client.Request(command, request, patience);
+    EXPECT_TRUE(answer) << "no answer to " << command;
+    return answer;
+}
+
+std::uint16_t AskResult(RawClient& client, std::uint32_t command, const google::protobuf::Message& request)
+{
+    auto answer = Ask(client, command, request);
+    return answer ? answer->header.mRetCode : kNoAnswer;
 }
 
 std::optional<Message> MatchRaw(RawPlayer& player, std::uint32_t roomId, std::uint32_t frameId)
@@ -224,14 +250,11 @@ std::optional<Message> MatchRaw(RawPlayer& player, std::uint32_t roomId, std::ui
 bool MakeFriends(RawPlayer& a, RawPlayer& b)
 {
     gateproto::ApplyAddFriendReq apply;
-    apply.set_session_id(a.session);
     apply.set_role_id(b.roleId);
-    auto applied = a.gate.Request(gateproto::CMD_APPLY_ADD_FRIEND_REQ, apply);
     gateproto::AgreeFriendApplyReq agree;
-    agree.set_session_id(b.session);
     agree.set_role_id(a.roleId);
-    auto agreed = b.gate.Request(gateproto::CMD_AGREE_FRIEND_APPLY_REQ, agree);
-    return applied && applied->header.mRetCode == 0 && agreed && agreed->header.mRetCode == 0;
+    return Result(a, gateproto::CMD_APPLY_ADD_FRIEND_REQ, apply) == 0 &&
+           Result(b, gateproto::CMD_AGREE_FRIEND_APPLY_REQ, agree) == 0;
 }
 
 gateproto::SendGameResultReq ResultReport(const std::string& session, std::uint32_t roleId, std::uint32_t rank,

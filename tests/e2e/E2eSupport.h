@@ -22,7 +22,11 @@ namespace google::protobuf {
 class Message;
 }
 namespace gateproto {
+class LoginReq;
 class SendGameResultReq;
+} // namespace gateproto
+namespace PbLogin {
+class LogonReq;
 }
 
 namespace E2e {
@@ -94,12 +98,57 @@ struct RawPlayer {
     RawClient login;
     RawClient gate;
     std::uint32_t roleId = 0;
-    std::string session;
+    std::string session; // of the gate login
     std::string token;
+    std::string account;
+    std::string name;
+    std::string loginSession; // of the verify
 };
-// Logs the account in as a guest at the server; none when a step fails.
+// Logs the account in as a guest at the server; none when a step fails
+// (a step that waits longer than the patience fails).
 std::unique_ptr<RawPlayer> LogInRaw(const ServerProcess& server, const std::string& account,
-                                    const std::string& name = "Newbie");
+                                    const std::string& name = "Newbie", std::chrono::milliseconds patience = kPatience);
+// The logon request of the player at the login server, and the gate login
+// with a token.
+PbLogin::LogonReq LogonRequest(const RawPlayer& player);
+gateproto::LoginReq GateLoginRequest(const RawPlayer& player, const std::string& token);
+
+// The result code Ask gives when no answer came.
+inline constexpr std::uint16_t kNoAnswer = 0xFFFF;
+// Sends the request and waits for its answer; a missing answer fails the
+// test, naming the command.
+std::optional<Message> Ask(RawClient& client, std::uint32_t command, const google::protobuf::Message& request,
+                           std::chrono::milliseconds patience = kPatience);
+// The result code of the answer (kNoAnswer, and a failed test, when none came).
+std::uint16_t AskResult(RawClient& client, std::uint32_t command, const google::protobuf::Message& request);
+// The body of the answer when it came with result 0; otherwise the test
+// fails and there is none.
+template <typename T>
+std::optional<T> AskFor(RawClient& client, std::uint32_t command, const google::protobuf::Message& request)
+{
+    auto answer = Ask(client, command, request);
+    if (!answer)
+        return std::nullopt;
+    EXPECT_EQ(answer->header.mRetCode, 0) << "answer to " << command;
+    if (answer->header.mRetCode != 0)
+        return std::nullopt;
+    auto body = answer->As<T>();
+    EXPECT_TRUE(body) << "the answer to " << command << " does not decode";
+    return body;
+}
+// The same for gate requests of a logged-in player, under its session.
+template <typename Request>
+std::uint16_t Result(RawPlayer& player, std::uint32_t command, Request request)
+{
+    request.set_session_id(player.session);
+    return AskResult(player.gate, command, request);
+}
+template <typename T, typename Request>
+std::optional<T> AskFor(RawPlayer& player, std::uint32_t command, Request request)
+{
+    request.set_session_id(player.session);
+    return AskFor<T>(player.gate, command, request);
+}
 
 // A match request of the player for the room, answered.
 std::optional<Message> MatchRaw(RawPlayer& player, std::uint32_t roomId, std::uint32_t frameId = 0);

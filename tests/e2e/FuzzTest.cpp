@@ -81,11 +81,7 @@ TEST(FuzzTest, ServerSurvivesMalformedPackets)
     ASSERT_TRUE(server->IsRunning());
     EXPECT_TRUE(LogInRaw(*server, "e2e-fuzz-after"));
     if (player->gate.IsConnected()) {
-        gateproto::PlayerDataReq data;
-        data.set_session_id(player->session);
-        auto answer = player->gate.Request(gateproto::CMD_DATA_REQ, data);
-        ASSERT_TRUE(answer);
-        EXPECT_EQ(answer->header.mRetCode, 0);
+        EXPECT_EQ(Result(*player, gateproto::CMD_DATA_REQ, gateproto::PlayerDataReq()), 0);
     }
 }
 
@@ -114,9 +110,7 @@ TEST(FuzzTest, BadMessagesGetErrorAnswersWithEmptyBodies)
 
     PbLogin::VerifyReq partial;
     partial.set_platform("tourist");
-    answer = login.Request(PbLogin::CMD_VERIFY_REQ, partial);
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->header.mRetCode, PbLogin::ERR_INVALID_PARAM);
+    EXPECT_EQ(AskResult(login, PbLogin::CMD_VERIFY_REQ, partial), PbLogin::ERR_INVALID_PARAM);
 
     // A logon without a verified session, and unknown commands: nothing for these.
     PbLogin::LogonReq logon;
@@ -126,9 +120,7 @@ TEST(FuzzTest, BadMessagesGetErrorAnswersWithEmptyBodies)
     logon.set_sid(1);
     logon.set_role_name("x");
     logon.set_roleid(1);
-    answer = login.Request(PbLogin::CMD_LOGON_REQ, logon);
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->header.mRetCode, PbLogin::ERR_VERIFY_ERR);
+    EXPECT_EQ(AskResult(login, PbLogin::CMD_LOGON_REQ, logon), PbLogin::ERR_VERIFY_ERR);
     login.Send(403, PbLogin::GetAllAreaReq());
     login.Send(12345, PbLogin::GetAllAreaReq());
     EXPECT_TRUE(login.Drain(std::chrono::milliseconds(300)).empty());

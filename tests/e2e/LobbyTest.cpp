@@ -10,22 +10,8 @@ namespace {
 
 quorveldb::PlayerData Data(RawPlayer& player)
 {
-    gateproto::PlayerDataReq request;
-    request.set_session_id(player.session);
-    auto answer = player.gate.Request(gateproto::CMD_DATA_REQ, request);
-    EXPECT_TRUE(answer);
-    if (!answer)
-        return {};
-    return answer->As<gateproto::PlayerDataRsp>()->player_data();
-}
-
-template <typename Request>
-std::uint16_t Result(RawPlayer& player, std::uint32_t command, Request request)
-{
-    request.set_session_id(player.session);
-    auto answer = player.gate.Request(command, request);
-    EXPECT_TRUE(answer) << "no answer to " << command;
-    return answer ? answer->header.mRetCode : 0xFFFF;
+    auto answer = AskFor<gateproto::PlayerDataRsp>(player, gateproto::CMD_DATA_REQ, gateproto::PlayerDataReq());
+    return answer ? answer->player_data() : quorveldb::PlayerData();
 }
 
 std::uint16_t Buy(RawPlayer& player, std::uint32_t skin)
@@ -127,11 +113,9 @@ TEST(LobbyTest, FriendApplicationsAndTheirErrors)
     auto count = bert->gate.WaitFor(gateproto::NTF_NEW_MESSAGE_NUM);
     ASSERT_TRUE(count);
     EXPECT_EQ(count->As<gateproto::NtfNewMessageNum>()->num(), 1u);
-    gateproto::FriendApplyListReq listRequest;
-    listRequest.set_session_id(bert->session);
-    auto applications = bert->gate.Request(gateproto::CMD_FRIEND_APPLY_LIST_REQ, listRequest);
-    ASSERT_TRUE(applications);
-    auto list = applications->As<gateproto::FriendApplyListRsp>();
+    auto list = AskFor<gateproto::FriendApplyListRsp>(*bert, gateproto::CMD_FRIEND_APPLY_LIST_REQ,
+                                                      gateproto::FriendApplyListReq());
+    ASSERT_TRUE(list);
     ASSERT_EQ(list->apply_list_size(), 1);
     EXPECT_EQ(list->apply_list(0).game_name(), "Anna");
 
@@ -142,11 +126,8 @@ TEST(LobbyTest, FriendApplicationsAndTheirErrors)
     EXPECT_EQ(apply(*anna, bert->roleId), gateproto::ERR_IS_ALREADY_FRIEND);
 
     // Both see each other online and outside any team.
-    gateproto::FriendStateReq states;
-    states.set_session_id(anna->session);
-    auto answer = anna->gate.Request(gateproto::CMD_FRIEND_STATE_REQ, states);
-    ASSERT_TRUE(answer);
-    auto view = answer->As<gateproto::FriendStateRsp>();
+    auto view = AskFor<gateproto::FriendStateRsp>(*anna, gateproto::CMD_FRIEND_STATE_REQ, gateproto::FriendStateReq());
+    ASSERT_TRUE(view);
     ASSERT_EQ(view->friend_states_size(), 1);
     EXPECT_EQ(view->friend_states(0).role_id(), bert->roleId);
     EXPECT_EQ(view->friend_states(0).is_online(), 1u);
@@ -159,10 +140,9 @@ TEST(LobbyTest, FriendApplicationsAndTheirErrors)
 
     gateproto::SearchFriendReq search;
     search.set_role_id(bert->roleId);
-    search.set_session_id(anna->session);
-    auto found = anna->gate.Request(gateproto::CMD_SEARCH_FRIEND_REQ, search);
+    auto found = AskFor<gateproto::SearchFriendRsp>(*anna, gateproto::CMD_SEARCH_FRIEND_REQ, search);
     ASSERT_TRUE(found);
-    EXPECT_EQ(found->As<gateproto::SearchFriendRsp>()->friend_().game_name(), "Bert");
+    EXPECT_EQ(found->friend_().game_name(), "Bert");
 }
 
 TEST(LobbyTest, RankListsOrderPlayersAndRefuseUnknownKinds)
@@ -173,20 +153,16 @@ TEST(LobbyTest, RankListsOrderPlayersAndRefuseUnknownKinds)
     auto second = LogInRaw(*server, "e2e-rank-b", "Beta");
     ASSERT_TRUE(first && second);
     gateproto::RankInfoReq request;
-    request.set_session_id(first->session);
     request.set_type(PbCommon::E_Rank_Division);
-    auto answer = first->gate.Request(gateproto::CMD_RANK_INFO_REQ, request);
-    ASSERT_TRUE(answer);
-    auto ranks = answer->As<gateproto::RankInfoRsp>();
+    auto ranks = AskFor<gateproto::RankInfoRsp>(*first, gateproto::CMD_RANK_INFO_REQ, request);
+    ASSERT_TRUE(ranks);
     ASSERT_EQ(ranks->ranks_size(), 2);
     EXPECT_EQ(ranks->ranks(0).rank(), 1u);
     EXPECT_EQ(ranks->ranks(1).rank(), 2u);
     EXPECT_EQ(ranks->ranks(0).param(), 1u); // division 1
 
     request.set_type(9);
-    answer = first->gate.Request(gateproto::CMD_RANK_INFO_REQ, request);
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->header.mRetCode, gateproto::ERR_RESULT_FALSE);
+    EXPECT_EQ(Result(*first, gateproto::CMD_RANK_INFO_REQ, request), gateproto::ERR_RESULT_FALSE);
 
     gateproto::DrawSeasonAwardReq award;
     award.set_season_id(777);

@@ -75,11 +75,8 @@ TEST_F(LoginTest, FriendListArrivesAfterTheLogin)
     NetworkManager::SendRequest(DataCenter::protocolDataType, apply, true);
     ASSERT_TRUE(other->gate.WaitFor(gateproto::NTF_NEW_MESSAGE_NUM));
     gateproto::AgreeFriendApplyReq agree;
-    agree.set_session_id(other->session);
     agree.set_role_id(DataCenter::MetaData().RoleId);
-    auto agreed = other->gate.Request(gateproto::CMD_AGREE_FRIEND_APPLY_REQ, agree);
-    ASSERT_TRUE(agreed);
-    EXPECT_EQ(agreed->header.mRetCode, 0);
+    EXPECT_EQ(Result(*other, gateproto::CMD_AGREE_FRIEND_APPLY_REQ, agree), 0);
 
     // The next login brings the friend, online, with its name.
     ASSERT_EQ(LogIn(*server), true);
@@ -141,7 +138,7 @@ TEST_P(QuitAnswerTest, ShowsTheQuitBoxAndNeverFinishes)
 INSTANTIATE_TEST_SUITE_P(LoginTest, QuitAnswerTest,
                          ::testing::Values(QuitAnswerCase{"Version", {"--min-version", "2"}, "NeedVersionUpdate"},
                                            QuitAnswerCase{"Maintenance", {"--maintenance", "on"}, "ServerMaintenance"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(LoginTest, ConnectTimeOutFinishesTheLoginWithFailure)
 {
@@ -213,13 +210,7 @@ TEST(LoginTokenTest, ATokenServesOneGateLoginOnly)
 
     RawClient again;
     ASSERT_TRUE(again.Connect(server->GetPorts().gate));
-    gateproto::LoginReq replay;
-    replay.set_account("e2e-token-device");
-    replay.set_name("Newbie");
-    replay.set_token(player->token);
-    replay.set_roleid(player->roleId);
-    replay.set_is_reconnect(0);
-    auto answer = again.Request(gateproto::CMD_LOGIN_REQ, replay);
+    auto answer = Ask(again, gateproto::CMD_LOGIN_REQ, GateLoginRequest(*player, player->token));
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->header.mRetCode, gateproto::ERR_RESULT_FALSE);
     EXPECT_TRUE(answer->body.empty());
@@ -227,9 +218,7 @@ TEST(LoginTokenTest, ATokenServesOneGateLoginOnly)
     // A gate request under a session that is not the connection's own.
     gateproto::PlayerDataReq data;
     data.set_session_id(player->session);
-    auto refused = again.Request(gateproto::CMD_DATA_REQ, data);
-    ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->header.mRetCode, gateproto::ERR_PLAYERNOTEXIST);
+    EXPECT_EQ(AskResult(again, gateproto::CMD_DATA_REQ, data), gateproto::ERR_PLAYERNOTEXIST);
 }
 
 } // namespace

@@ -41,12 +41,43 @@ std::optional<gateproto::Frame> NextFrame(RawPlayer& player)
     return frame;
 }
 
-std::optional<Message> SendInput(RawPlayer& player, std::uint32_t input)
+std::uint16_t SendInput(RawPlayer& player, std::uint32_t input)
 {
     gateproto::SendInputReq request;
-    request.set_session_id(player.session);
     request.set_input(input);
-    return player.gate.Request(gateproto::CMD_SEND_INPUT_REQ, request);
+    return Result(player, gateproto::CMD_SEND_INPUT_REQ, request);
+}
+
+// The server frames of the frame notices among these messages, in order.
+std::vector<gateproto::Frame> FramesIn(const std::vector<Message>& messages)
+{
+    std::vector<gateproto::Frame> frames;
+    for (const Message& message : messages) {
+        if (message.header.mCommand != gateproto::NTF_SEND_FRAMES)
+            continue;
+        auto notice = message.As<gateproto::NTFSendFrames>();
+        if (notice)
+            frames.insert(frames.end(), notice->frames().begin(), notice->frames().end());
+    }
+    return frames;
+}
+
+int EntriesOf(const std::vector<gateproto::Frame>& frames, std::uint32_t roleId)
+{
+    int count = 0;
+    for (const gateproto::Frame& frame : frames) {
+        for (const auto& inner : frame.inner_frames()) {
+            for (const auto& entry : inner.entries())
+                count += entry.roleid() == roleId ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+std::uint32_t UnfinishedRoom(RawPlayer& player)
+{
+    auto checked = AskFor<gateproto::CheckRoomRsp>(player, gateproto::CMD_CHECK_ROOM_REQ, gateproto::CheckRoomReq());
+    return checked ? checked->room_type() : 0xFFFFFFFFu;
 }
 
 TEST(RoomTest, FramesCarryEntriesAndInputsOfEveryPlayerAlike)
@@ -87,9 +118,7 @@ TEST(RoomTest, FramesCarryEntriesAndInputsOfEveryPlayerAlike)
     ASSERT_EQ(lateReady->ai_list_size(), ready->ai_list_size());
     EXPECT_EQ(lateReady->ai_list(0).name(), ready->ai_list(0).name());
 
-    auto input = SendInput(*first, 2 * 2 + 0); // up, pressed
-    ASSERT_TRUE(input);
-    EXPECT_EQ(input->header.mRetCode, 0);
+    ASSERT_EQ(SendInput(*first, 2 * 2 + 0), 0); // up, pressed
 
     // The newcomer's entry travels in the first inner frame of the first
     // frame closed after it joined; the input in some inner frame soon after.
@@ -133,9 +162,7 @@ TEST(RoomTest, FramesCarryEntriesAndInputsOfEveryPlayerAlike)
     EXPECT_EQ(inputs, 1);
 
     // An input code no button makes is refused.
-    auto bad = SendInput(*first, 50);
-    ASSERT_TRUE(bad);
-    EXPECT_EQ(bad->header.mRetCode, gateproto::ERR_RESULT_FALSE);
+    EXPECT_EQ(SendInput(*first, 50), gateproto::ERR_RESULT_FALSE);
 }
 
 TEST(RoomTest, PracticeRoomGetsTheReadyNoticeButNoFrames)
@@ -153,9 +180,7 @@ TEST(RoomTest, PracticeRoomGetsTheReadyNoticeButNoFrames)
 
     // The result is taken at once; practice changes no stars.
     gateproto::SendGameResultReq report = ResultReport(player->session, player->roleId, 1, 0, 0, 0);
-    auto answer = player->gate.Request(gateproto::CMD_SEND_GAME_RESULT_REQ, report);
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->header.mRetCode, 0);
+    EXPECT_EQ(Result(*player, gateproto::CMD_SEND_GAME_RESULT_REQ, report), 0);
     auto notice = player->gate.WaitFor(gateproto::NTF_GAME_RESULT);
     ASSERT_TRUE(notice);
     auto result = notice->As<gateproto::NtfGameResult>();
@@ -164,9 +189,7 @@ TEST(RoomTest, PracticeRoomGetsTheReadyNoticeButNoFrames)
     EXPECT_EQ(result->results(0).division(), 1u);
 
     // The room is closed: a second report is still answered, without a notice.
-    auto again = player->gate.Request(gateproto::CMD_SEND_GAME_RESULT_REQ, report);
-    ASSERT_TRUE(again);
-    EXPECT_EQ(again->header.mRetCode, 0);
+    EXPECT_EQ(Result(*player, gateproto::CMD_SEND_GAME_RESULT_REQ, report), 0);
     EXPECT_FALSE(player->gate.WaitFor(gateproto::NTF_GAME_RESULT, std::nullopt, std::chrono::milliseconds(300)));
 }
 
@@ -178,11 +201,8 @@ TEST(RoomTest, ResultsBeforeTheLastFrameAreRefused)
     ASSERT_TRUE(player);
     ASSERT_TRUE(MatchRaw(*player, kSoloRoom));
     ASSERT_TRUE(WaitReady(*player));
-    gateproto::SendGameResultReq report;
-    report.set_session_id(player->session);
-    auto answer = player->gate.Request(gateproto::CMD_SEND_GAME_RESULT_REQ, report);
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->header.mRetCode, gateproto::ERR_RESULT_FALSE);
+    EXPECT_EQ(Result(*player, gateproto::CMD_SEND_GAME_RESULT_REQ, gateproto::SendGameResultReq()),
+              gateproto::ERR_RESULT_FALSE);
 }
 
 TEST(RoomTest, ReturningToAnUnfinishedBattleReplaysItFromTheStart)
@@ -200,11 +220,7 @@ TEST(RoomTest, ReturningToAnUnfinishedBattleReplaysItFromTheStart)
 
     auto player = LogInRaw(*server, "e2e-returner");
     ASSERT_TRUE(player);
-    gateproto::CheckRoomReq check;
-    check.set_session_id(player->session);
-    auto checked = player->gate.Request(gateproto::CMD_CHECK_ROOM_REQ, check);
-    ASSERT_TRUE(checked);
-    EXPECT_EQ(checked->As<gateproto::CheckRoomRsp>()->room_type(), kSoloRoom);
+    EXPECT_EQ(UnfinishedRoom(*player), kSoloRoom);
 
     ASSERT_TRUE(MatchRaw(*player, kSoloRoom, 0));
     auto ready = WaitReady(*player);
@@ -220,17 +236,62 @@ TEST(RoomTest, ReturningToAnUnfinishedBattleReplaysItFromTheStart)
     EXPECT_EQ(frames->frames(0).inner_frames(0).entries(0).roleid(), player->roleId);
 
     // Leaving ends it: no unfinished battle any more, inputs are refused.
-    gateproto::LeaveRoomReq leave;
-    leave.set_session_id(player->session);
-    auto left = player->gate.Request(gateproto::CMD_LEAVE_ROOM_REQ, leave);
-    ASSERT_TRUE(left);
-    EXPECT_EQ(left->header.mRetCode, 0);
-    checked = player->gate.Request(gateproto::CMD_CHECK_ROOM_REQ, check);
-    ASSERT_TRUE(checked);
-    EXPECT_EQ(checked->As<gateproto::CheckRoomRsp>()->room_type(), 0u);
-    auto input = SendInput(*player, 0);
-    ASSERT_TRUE(input);
-    EXPECT_EQ(input->header.mRetCode, gateproto::ERR_ROOM_NOT_EXIST);
+    EXPECT_EQ(Result(*player, gateproto::CMD_LEAVE_ROOM_REQ, gateproto::LeaveRoomReq()), 0);
+    EXPECT_EQ(UnfinishedRoom(*player), 0u);
+    EXPECT_EQ(SendInput(*player, 0), gateproto::ERR_ROOM_NOT_EXIST);
+}
+
+TEST(RoomTest, ALeaveFollowedAtOnceByAMatchPlacesThePlayerAnew)
+{
+    auto server = StartServer({"--room-time", "10"});
+    ASSERT_TRUE(server);
+    auto leaver = LogInRaw(*server, "e2e-leaver", "Leaver");
+    auto stayer = LogInRaw(*server, "e2e-stayer", "Stayer");
+    ASSERT_TRUE(leaver && stayer);
+    ASSERT_TRUE(MatchRaw(*leaver, kSoloRoom));
+    auto first = WaitReady(*leaver);
+    ASSERT_TRUE(MatchRaw(*stayer, kSoloRoom));
+    auto shared = WaitReady(*stayer);
+    ASSERT_TRUE(first && shared);
+    ASSERT_EQ(shared->random(), first->random());      // one room for both
+    stayer->gate.Pump(std::chrono::milliseconds(400)); // the room has pushed a frame (one each 250 ms)
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // Leave, then at once match again.
+        ASSERT_EQ(Result(*leaver, gateproto::CMD_LEAVE_ROOM_REQ, gateproto::LeaveRoomReq()), 0);
+        leaver->gate.Drain();
+        auto rematched = MatchRaw(*leaver, kSoloRoom);
+        ASSERT_TRUE(rematched);
+        EXPECT_EQ(rematched->header.mRetCode, 0);
+        auto ready = WaitReady(*leaver);
+        ASSERT_TRUE(ready);
+        // A room of its own that has played nothing yet, not the room it left.
+        EXPECT_EQ(ready->frame_num(), 0u);
+        EXPECT_EQ(ready->frames_size(), 0);
+
+        // In that room: named as the unfinished battle, its inputs taken.
+        EXPECT_EQ(UnfinishedRoom(*leaver), kSoloRoom);
+        EXPECT_EQ(SendInput(*leaver, 0), 0);
+
+        // Every frame once, numbered from 1, its entry in the first.
+        std::vector<gateproto::Frame> frames = FramesIn(leaver->gate.Drain(std::chrono::milliseconds(1000)));
+        ASSERT_GE(frames.size(), 2u);
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            EXPECT_EQ(frames[i].frameid(), i + 1);
+        EXPECT_EQ(EntriesOf(frames, leaver->roleId), 1);
+    }
+
+    // It can leave again: no battle named, no more frames.
+    ASSERT_EQ(Result(*leaver, gateproto::CMD_LEAVE_ROOM_REQ, gateproto::LeaveRoomReq()), 0);
+    leaver->gate.Drain();
+    EXPECT_EQ(UnfinishedRoom(*leaver), 0u);
+    EXPECT_TRUE(FramesIn(leaver->gate.Drain(std::chrono::milliseconds(600))).empty());
+
+    // The player who stayed saw it enter once and never again.
+    std::vector<gateproto::Frame> seen = FramesIn(stayer->gate.Drain());
+    EXPECT_EQ(EntriesOf(seen, leaver->roleId), 1);
+    EXPECT_EQ(EntriesOf(seen, stayer->roleId), 1);
 }
 
 } // namespace

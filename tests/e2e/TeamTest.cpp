@@ -21,9 +21,8 @@ std::optional<gateproto::NtfGameResult> PlayOneBattle(RawPlayer& player)
         if (!player.gate.WaitFor(gateproto::NTF_SEND_FRAMES))
             return std::nullopt;
     }
-    auto answer = player.gate.Request(gateproto::CMD_SEND_GAME_RESULT_REQ,
-                                      ResultReport(player.session, player.roleId, 1, 40, 20, 100));
-    if (!answer || answer->header.mRetCode != 0)
+    if (Result(player, gateproto::CMD_SEND_GAME_RESULT_REQ,
+               ResultReport(player.session, player.roleId, 1, 40, 20, 100)) != 0)
         return std::nullopt;
     auto notice = player.gate.WaitFor(gateproto::NTF_GAME_RESULT);
     if (!notice)
@@ -48,11 +47,9 @@ TEST(TeamTest, LeaderInvitesAFriendAndTheTeamIsMatchedTogether)
     ASSERT_TRUE(anna && bert);
 
     gateproto::CreateTeamReq create;
-    create.set_session_id(anna->session);
     create.set_game_type(kTeamRoom);
-    auto refused = anna->gate.Request(gateproto::CMD_CREATE_TEAM_REQ, create);
-    ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->header.mRetCode, gateproto::ERR_LEVEL_NOT_ENOUGH); // team rooms open at level 5
+    // Team rooms open at level 5.
+    EXPECT_EQ(Result(*anna, gateproto::CMD_CREATE_TEAM_REQ, create), gateproto::ERR_LEVEL_NOT_ENOUGH);
 
     // Three battles with the capped counters, doubled: 3 x 220 experience.
     std::optional<gateproto::NtfGameResult> result;
@@ -65,9 +62,7 @@ TEST(TeamTest, LeaderInvitesAFriendAndTheTeamIsMatchedTogether)
     EXPECT_EQ(result->exp_count(), 3u);
 
     ASSERT_TRUE(MakeFriends(*anna, *bert));
-    auto created = anna->gate.Request(gateproto::CMD_CREATE_TEAM_REQ, create);
-    ASSERT_TRUE(created);
-    ASSERT_EQ(created->header.mRetCode, 0);
+    ASSERT_EQ(Result(*anna, gateproto::CMD_CREATE_TEAM_REQ, create), 0);
     auto alone = NextTeamList(*anna);
     ASSERT_TRUE(alone);
     EXPECT_EQ(alone->team_leader(), anna->roleId);
@@ -75,12 +70,9 @@ TEST(TeamTest, LeaderInvitesAFriendAndTheTeamIsMatchedTogether)
     EXPECT_EQ(alone->team_list_size(), 1);
 
     gateproto::InviteFriendReq invite;
-    invite.set_session_id(anna->session);
     invite.set_friend_id(bert->roleId);
     invite.set_game_type(kTeamRoom);
-    auto invited = anna->gate.Request(gateproto::CMD_INVITE_FRIEND_REQ, invite);
-    ASSERT_TRUE(invited);
-    EXPECT_EQ(invited->header.mRetCode, 0);
+    EXPECT_EQ(Result(*anna, gateproto::CMD_INVITE_FRIEND_REQ, invite), 0);
     auto notice = bert->gate.WaitFor(gateproto::CMD_INVITE_FRIEND_NTF);
     ASSERT_TRUE(notice);
     auto invitation = notice->As<gateproto::InviteFriendNotify>();
@@ -109,14 +101,8 @@ TEST(TeamTest, LeaderInvitesAFriendAndTheTeamIsMatchedTogether)
     gateproto::PlayerMatchReq match;
     match.set_room_id(kTeamRoom);
     match.set_frame_id(0);
-    match.set_session_id(bert->session);
-    auto notLeader = bert->gate.Request(gateproto::CMD_MATCH_REQ, match);
-    ASSERT_TRUE(notLeader);
-    EXPECT_EQ(notLeader->header.mRetCode, gateproto::ERR_RESULT_FALSE);
-    match.set_session_id(anna->session);
-    auto matched = anna->gate.Request(gateproto::CMD_MATCH_REQ, match);
-    ASSERT_TRUE(matched);
-    EXPECT_EQ(matched->header.mRetCode, 0);
+    EXPECT_EQ(Result(*bert, gateproto::CMD_MATCH_REQ, match), gateproto::ERR_RESULT_FALSE);
+    EXPECT_EQ(Result(*anna, gateproto::CMD_MATCH_REQ, match), 0);
 
     std::vector<std::uint32_t> seeds;
     for (RawPlayer* member : {anna.get(), bert.get()}) {
@@ -126,9 +112,9 @@ TEST(TeamTest, LeaderInvitesAFriendAndTheTeamIsMatchedTogether)
         seeds.push_back(ready->As<gateproto::ReadyIn>()->random());
         auto frames = member->gate.WaitFor(gateproto::NTF_SEND_FRAMES);
         ASSERT_TRUE(frames);
-        auto notice = frames->As<gateproto::NTFSendFrames>();
-        ASSERT_TRUE(notice && notice->frames_size() > 0);
-        const gateproto::InnerFrame& first = notice->frames(0).inner_frames(0);
+        auto pushed = frames->As<gateproto::NTFSendFrames>();
+        ASSERT_TRUE(pushed && pushed->frames_size() > 0);
+        const gateproto::InnerFrame& first = pushed->frames(0).inner_frames(0);
         ASSERT_EQ(first.entries_size(), 2);
         EXPECT_EQ(first.entries(0).color(), first.entries(1).color());
         EXPECT_GE(first.entries(0).color(), 1u);
@@ -147,9 +133,8 @@ TEST(TeamTest, AMemberWhoQuitsLeavesTheLeaderAlone)
         ASSERT_TRUE(PlayOneBattle(*anna));
     ASSERT_TRUE(MakeFriends(*anna, *bert));
     gateproto::CreateTeamReq create;
-    create.set_session_id(anna->session);
     create.set_game_type(kTeamRoom);
-    ASSERT_TRUE(anna->gate.Request(gateproto::CMD_CREATE_TEAM_REQ, create));
+    ASSERT_EQ(Result(*anna, gateproto::CMD_CREATE_TEAM_REQ, create), 0);
     ASSERT_TRUE(NextTeamList(*anna));
 
     // A reply without an invitation is refused.
@@ -158,25 +143,18 @@ TEST(TeamTest, AMemberWhoQuitsLeavesTheLeaderAlone)
     reply.set_inviter_id(anna->roleId);
     reply.set_result(1);
     reply.set_game_type(kTeamRoom);
-    auto refused = bert->gate.Request(gateproto::CMD_INVITE_FRIEND_REPLY, reply);
-    ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->header.mRetCode, gateproto::ERR_RESULT_FALSE);
+    EXPECT_EQ(Result(*bert, gateproto::CMD_INVITE_FRIEND_REPLY, reply), gateproto::ERR_RESULT_FALSE);
 
     gateproto::InviteFriendReq invite;
-    invite.set_session_id(anna->session);
     invite.set_friend_id(bert->roleId);
     invite.set_game_type(kTeamRoom);
-    ASSERT_TRUE(anna->gate.Request(gateproto::CMD_INVITE_FRIEND_REQ, invite));
+    ASSERT_EQ(Result(*anna, gateproto::CMD_INVITE_FRIEND_REQ, invite), 0);
     ASSERT_TRUE(bert->gate.WaitFor(gateproto::CMD_INVITE_FRIEND_NTF));
     bert->gate.Send(gateproto::CMD_INVITE_FRIEND_REPLY, reply);
     ASSERT_TRUE(NextTeamList(*anna));
     ASSERT_TRUE(NextTeamList(*bert));
 
-    gateproto::QuitTeamReq quit;
-    quit.set_session_id(bert->session);
-    auto quitted = bert->gate.Request(gateproto::CMD_QUIT_TEAM_REQ, quit);
-    ASSERT_TRUE(quitted);
-    EXPECT_EQ(quitted->header.mRetCode, 0);
+    EXPECT_EQ(Result(*bert, gateproto::CMD_QUIT_TEAM_REQ, gateproto::QuitTeamReq()), 0);
     auto gone = anna->gate.WaitFor(gateproto::CMD_QUIT_TEAM_NTF);
     ASSERT_TRUE(gone);
     EXPECT_EQ(gone->As<gateproto::QuitTeamNotify>()->role_id(), bert->roleId);
