@@ -3,7 +3,10 @@
 #include <memory>
 #include <thread>
 
-#include "battle/BattleDataHandOver.h"
+#include "ai/AIComponents.h"
+#include "battle/BattleComponents.h"
+#include "battle/BattleHandOver.h"
+#include "battle/BattleMapLoader.h"
 #include "data/DataCenter.h"
 #include "data/config/DefaultConfig.h"
 #include "engine/Application.h"
@@ -12,6 +15,7 @@
 #include "login/PlatformInterface.h"
 #include "network/NetConfig.h"
 #include "network/NetworkManager.h"
+#include "physics/components/PhysicsComponents.h"
 
 namespace {
 
@@ -27,11 +31,16 @@ void HeadlessClient::StartUp()
     LoginHelper::RegisterHandler();
     Network::NetworkManager::Initialize();
     Platform::PlatformInterface::Setup();
-    BattleDataHandOver::Install();
+    BattleHandOver::Install();
+    RegisterPhysicsComponents();
+    RegisterBattleComponents();
+    RegisterAIComponents();
+    BattleMapLoader::Install();
 }
 
 void HeadlessClient::ShutDown()
 {
+    BattleMapLoader::Uninstall();
     Engine::Application::Quit();
     Engine::Application::Quitting().Invoke();
     // Without a pump object (a test may have made none) the layer still stops.

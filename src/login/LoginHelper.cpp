@@ -225,4 +225,14 @@ void LoginHelper::OnPlayerDataRsp(std::uint16_t result, const MessagePtr&, const
     RequireFriendList();
 }
 
-void LoginHelper::OnSendProtocolError(const std::vector<std::uint32_t>&) { RaiseOnFinished(false); }
+void LoginHelper::OnSendProtocolError(const std::vector<std::uint32_t>& commands)
+{
+    failedSendCommands = &commands;
+    try {
+        RaiseOnFinished(false);
+    } catch (...) {
+        failedSendCommands = nullptr;
+        throw;
+    }
+    failedSendCommands = nullptr;
+}

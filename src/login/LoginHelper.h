@@ -49,6 +49,10 @@ public:
     static void PlayerDataRequest();
     static void RequireFriendList();
 
+    // While OnFinished(false) is raised for undelivered or unanswered
+    // requests: their commands; none otherwise.
+    static const std::vector<std::uint32_t>* FailedSendCommands() { return failedSendCommands; }
+
     static void RaiseOnProgress(float progress) { OnProgress.Invoke(progress); }
     static void RaiseOnFinished(bool success) { OnFinished.Invoke(success); }
 
@@ -71,4 +75,5 @@ private:
 
     static std::vector<std::pair<std::uint32_t, std::uint64_t>> handlerTokens;
     static std::uint64_t sendErrorToken;
+    static inline const std::vector<std::uint32_t>* failedSendCommands = nullptr;
 };
