@@ -1,5 +1,6 @@
 #include "battle/BattleGround.h"
 
+#include "battle/CameraMove.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
@@ -9,8 +10,16 @@ Engine::GameObject* BattleGround::Find(const std::string& name) const
     return found != nullptr ? found->gameObject() : nullptr;
 }
 
+void BattleGround::Start()
+{
+    if (CameraMove* follow = CameraMove::Instance()) {
+        follow->SetArena(MinX, MinY, MaxX, MaxY);
+        follow->SetBattleCamera(battleCamera.Get());
+    }
+}
+
 void BattleGround::SetCameraEnabled(bool enabled) const
 {
-    if (Engine::Behaviour* camera = battleCamera.Get())
+    if (Engine::Camera* camera = battleCamera.Get())
         camera->SetEnabled(enabled);
 }

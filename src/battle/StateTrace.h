@@ -40,8 +40,8 @@ public:
     // Other integer types forward by signedness; enumerations by their
     // underlying value.
     template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, std::int64_t> && !std::same_as<T, std::uint64_t>) void Field(
-        std::string_view name, T value)
+    requires(!std::same_as<T, bool> && !std::same_as<T, std::int64_t> &&
+             !std::same_as<T, std::uint64_t>) void Field(std::string_view name, T value)
     {
         if constexpr (std::is_signed_v<T>)
             Field(name, static_cast<std::int64_t>(value));
@@ -49,10 +49,8 @@ public:
             Field(name, static_cast<std::uint64_t>(value));
     }
     template <typename E>
-    requires std::is_enum_v<E> void Field(std::string_view name, E value)
-    {
-        Field(name, static_cast<std::underlying_type_t<E>>(value));
-    }
+    requires std::is_enum_v<E>
+    void Field(std::string_view name, E value) { Field(name, static_cast<std::underlying_type_t<E>>(value)); }
     void Field(std::string_view name, float value) = delete;
     void Field(std::string_view name, double value) = delete;
 
@@ -95,7 +93,7 @@ private:
     std::uint64_t hash_;
     bool keepDump_;
     std::size_t fieldCount_ = 0;
-    std::string prefix_;                // every open scope followed by '.'
+    std::string prefix_;                  // every open scope followed by '.'
     std::vector<std::size_t> prefixEnds_; // length of prefix_ before each Push
     std::vector<std::string> dump_;
 };

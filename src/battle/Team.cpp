@@ -97,6 +97,11 @@ void Team::OnPlayerValueChange(Player*)
     OnTeamScoreChange.Invoke(this);
 }
 
+void Team::SortTeams(std::vector<Team*>& teams)
+{
+    std::stable_sort(teams.begin(), teams.end(), [](const Team* a, const Team* b) { return *a > *b; });
+}
+
 void Team::AddToTrace(StateTrace& trace) const
 {
     trace.Field("teamId", teamId);

@@ -48,6 +48,10 @@ public:
     // OnTeamScoreChange.
     void OnPlayerValueChange(Player* player);
 
+    // Ranks teams by score, highest first, with a stable sort: teams of equal
+    // score keep their order. The roster's team ranking.
+    static void SortTeams(std::vector<Team*>& teams);
+
     friend bool operator>(const Team& a, const Team& b) { return a.score > b.score; }
     friend bool operator<(const Team& a, const Team& b) { return a.score < b.score; }
 

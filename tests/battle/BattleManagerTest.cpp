@@ -2,6 +2,7 @@
 // one step, the end on time with one result report.
 #include "BattleSceneSupport.h"
 
+#include "battle/CameraMove.h"
 #include "battle/GameTicker.h"
 #include "battle/SingleEnterOperation.h"
 #include "battle/player/Player.h"
@@ -11,9 +12,6 @@
 
 namespace battletest {
 namespace {
-
-// Stands in for the battle camera component.
-class FakeCamera : public Engine::Behaviour {};
 
 // A tick object that notes what it sees of the step so far.
 class ProbeTick : public ITick {
@@ -33,8 +31,8 @@ TEST_F(BattleManagerTest, SetUpRunsItsThirteenStepsInOrder)
     Ready();
     DataCenter::mementoBytes = std::string("snapshot");
     ASSERT_TRUE(Engine::SceneManager::LoadScene("TestArena"));
-    auto* camera = Engine::GameObject::Create("Camera")->AddComponent<FakeCamera>();
-    BattleGround::Instance()->battleCamera = camera;
+    Engine::Camera* camera = BattleGround::Instance()->battleCamera.Get();
+    ASSERT_NE(camera, nullptr);
     RecordingSpawner::Instance()->onInitialize = [&] {
         // Steps 1 to 7 are done when the spawner is initialised (8).
         BattleManager* m = BattleManager::Instance();
@@ -68,6 +66,10 @@ TEST_F(BattleManagerTest, SetUpRunsItsThirteenStepsInOrder)
     Frame();
     EXPECT_EQ(calls, (std::vector<std::string>{"spawner.Initialize 0", "AddCaretaker", "PlayMusic 0.000000",
                                                "CaretakerInitialize"}));
+    // The arena handed its bounds and camera to the camera's follow.
+    ASSERT_TRUE(CameraMove::Valid());
+    EXPECT_EQ(CameraMove::Instance()->camera.Get(), camera);
+    EXPECT_EQ(CameraMove::Instance()->WordRect(), (CameraMove::Area{-800, -450, 800, 450}));
     // The heart is on the manager's object.
     EXPECT_EQ(BattleManager::Instance()->GetComponent<LockstepHeart>(), BattleManager::Instance()->lockstepHeart.Get());
 }

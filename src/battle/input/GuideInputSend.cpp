@@ -1,7 +1,7 @@
 #include "battle/input/GuideInputSend.h"
 
-#include "battle/input/InputHandle.h"
 #include "battle/RosterQuery.h"
+#include "battle/input/InputHandle.h"
 #include "battle/player/Player.h"
 
 void GuideInputSend::InputSend(int code)

@@ -6,8 +6,8 @@
 enum class InputType : int {
     Left = 0,
     Right = 1,
-    Up = 2,   // lift
-    Down = 3, // dive
+    Up = 2,          // lift
+    Down = 3,        // dive
     UserInfoEnd = 4, // bound of the direction buttons; never travels
     Revive = 100,
     BD_Start = 200, // bound; never travels
