@@ -22,7 +22,7 @@ void MultiEnterOperation::Operation(std::deque<EnterMessage::Ptr>& enterQueue)
         BattleRandom::Instance().Initialize(static_cast<int>(em->seed));
         if (player == nullptr) {
             if (manager != nullptr)
-                manager->SpawnPlayer(PlayerPrepareInfo::CreateData(*em));
+                RandomPosition(*manager->SpawnPlayer(PlayerPrepareInfo::CreateData(*em)));
         } else {
             player->nickname = em->nickname;
         }

@@ -8,7 +8,8 @@
 // carries entries the bot spawner fills every team's empty places, team by
 // team, and the local player's team goes first on screen.
 //
-// The least form, as for the solo rooms: no spawn point, no new life yet.
+// The least form, as for the solo rooms: placed at a spawn point, no new
+// life (Reset) yet.
 class MultiEnterOperation : public EnterOperation {
 public:
     int teamTotalCount = 3;

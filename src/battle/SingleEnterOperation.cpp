@@ -37,7 +37,7 @@ void SingleEnterOperation::NewPlayerIn(const EnterMessage& em)
         return;
     PlayerPrepareInfo info = PlayerPrepareInfo::CreateData(em);
     info.teamId = 0;
-    manager->SpawnPlayer(info);
+    RandomPosition(*manager->SpawnPlayer(info));
     PlayerManager* roster = PlayerManager::Instance();
     if (roster != nullptr && roster->GetPlayerCount() == 1 && roster->GetAIPlayerCount() == 0) {
         if (IAISpawner* spawner = IAISpawner::Current())

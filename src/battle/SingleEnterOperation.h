@@ -8,8 +8,8 @@
 // human, anybody else is spawned without a team, and the room's first
 // human alone in it starts the initial bots.
 //
-// The least form: placing a spawned character at a spawn point and its new
-// life come with the characters' movement.
+// The least form: a spawned character is placed at a spawn point on its
+// body; its new life (Reset) comes with the characters.
 class SingleEnterOperation : public EnterOperation {
 public:
     void Operation(std::deque<EnterMessage::Ptr>& enterQueue) override;

@@ -5,9 +5,11 @@
 #include "battle/CameraMove.h"
 #include "battle/GameTicker.h"
 #include "battle/SingleEnterOperation.h"
+#include "battle/SpawnPoint.h"
 #include "battle/player/Player.h"
 #include "battle/player/PlayerManager.h"
 #include "battle/snapshot/EntityManager.h"
+#include "physics/components/KRBodyComponent.h"
 #include "physics/components/KRWorldComponent.h"
 
 namespace battletest {
@@ -96,9 +98,18 @@ TEST_F(BattleManagerTest, OneStepRunsItsPartsInOrder)
               (std::vector<std::string>{"physics", "progress 1.000000", "reachPassed", "spawner.GenerateStartAI 0 0",
                                         "spawner.Tick", "tick restore=0 left=1", "remainTime"}));
     EXPECT_FALSE(KestrowPhysics::Settings::Silent);
+    // Reseeded by the entry, then one draw of the arena's four spawn points.
     EXPECT_EQ(BattleRandom::Instance().GetSeed(), 9);
-    // The player is in the roster and the tick list, after the probe.
+    EXPECT_EQ(BattleRandom::Instance().callCount(), 1u);
+    // The player is in the roster and the tick list, after the probe, with
+    // its body at a spawn point.
     ASSERT_EQ(PlayerManager::Instance()->GetPlayerCount(), 1);
+    Player* local = PlayerManager::Instance()->GetPlayer(31);
+    ASSERT_NE(local, nullptr);
+    EXPECT_EQ(PlayerManager::Instance()->localPlayer, local);
+    const DVector2 at = local->GetComponent<KRBodyComponent>()->PhysicsBody()->Position();
+    EXPECT_TRUE(std::any_of(SpawnPoint::pointList.begin(), SpawnPoint::pointList.end(),
+                            [&](SpawnPoint* p) { return p->GetPos() == at; }));
     EXPECT_EQ(GameTicker::Instance()->Ticks().size(), 2u);
     EXPECT_EQ(manager->blackboard.remainFrame, 3599);
 
