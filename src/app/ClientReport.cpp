@@ -1,5 +1,6 @@
 #include "app/ClientReport.h"
 
+#include "app/TerminalText.h"
 #include "data/DataCenter.h"
 #include "data/config/CSV_b_division_temlate.h"
 #include "data/config/CSV_b_map_template.h"
@@ -7,6 +8,8 @@
 #include "data/config/CSV_b_skin_template.h"
 
 namespace {
+
+std::string Shown(std::string_view text) { return TerminalText::Printable(text); }
 
 const char* RoomTypeName(int type)
 {
@@ -24,7 +27,7 @@ void PrintSkin(std::ostream& out, const char* label, PbCommon::ESkinType type)
     auto row = CSV_b_skin_template::FindData(static_cast<int>(id));
     out << "  " << label << ": " << id;
     if (row)
-        out << " (" << row->Name << ")";
+        out << " (" << Shown(row->Name) << ")";
     out << "\n";
 }
 
@@ -35,14 +38,14 @@ void PrintProfile(std::ostream& out)
     const PlayerMetaData& meta = DataCenter::MetaData();
     const DivisionInfo& division = DataCenter::divisionData();
     out << "player profile\n";
-    out << "  name: " << meta.NikeName << "\n";
+    out << "  name: " << Shown(meta.NikeName) << "\n";
     out << "  role id: " << meta.RoleId << "\n";
     out << "  level: " << meta.Level() << " (experience " << meta.Experience << ")\n";
     out << "  coins: " << meta.GoldCoin() << "\n";
     out << "  head icon: " << meta.HeadIconId << "\n";
     out << "  division: " << division.csvId;
     if (division.csv)
-        out << " (" << division.csv->Name << ", " << division.star << " star(s) in it)";
+        out << " (" << Shown(division.csv->Name) << ", " << division.star << " star(s) in it)";
     out << ", stars in all " << DataCenter::totalStar << "\n";
     PrintSkin(out, "character", PbCommon::E_Character);
     PrintSkin(out, "balloon", PbCommon::E_Balloon);
@@ -60,8 +63,8 @@ void PrintRooms(std::ostream& out)
     for (const auto& room : CSV_b_room_template::AllData()) {
         auto map = CSV_b_map_template::FindData(room->MapsID);
         bool open = room->OpenLevel < 0 || static_cast<std::int64_t>(level) >= room->OpenLevel;
-        out << "  " << room->RoomID << " " << room->Name << " (" << RoomTypeName(room->RoomType) << ", "
-            << room->RoomTime << " s, map " << (map ? map->MapName : std::string("?"))
+        out << "  " << room->RoomID << " " << Shown(room->Name) << " (" << RoomTypeName(room->RoomType) << ", "
+            << room->RoomTime << " s, map " << (map ? Shown(map->MapName) : std::string("?"))
             << "): " << (open ? "can enter" : "opens at level " + std::to_string(room->OpenLevel)) << "\n";
     }
 }

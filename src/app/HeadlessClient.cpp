@@ -8,12 +8,15 @@
 #include "battle/BattleHandOver.h"
 #include "battle/BattleMapLoader.h"
 #include "data/DataCenter.h"
+#include "data/config/Constants.h"
 #include "data/config/DefaultConfig.h"
+#include "data/config/TextLocalization.h"
 #include "engine/Application.h"
 #include "engine/FrameLoop.h"
 #include "login/LoginHelper.h"
 #include "login/PlatformInterface.h"
 #include "network/NetConfig.h"
+#include "network/NetworkHooks.h"
 #include "network/NetworkManager.h"
 #include "physics/components/PhysicsComponents.h"
 
@@ -31,6 +34,9 @@ void HeadlessClient::StartUp()
     LoginHelper::RegisterHandler();
     Network::NetworkManager::Initialize();
     Platform::PlatformInterface::Setup();
+    Constants::InitConfig();
+    // The network layer's tips name text-table ids (it sits below the tables).
+    Network::NetworkHooks::LocalizedText = TextLocalization::GetLocalizationText;
     BattleHandOver::Install();
     RegisterPhysicsComponents();
     RegisterBattleComponents();

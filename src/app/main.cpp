@@ -13,6 +13,7 @@
 #include "app/ClientReport.h"
 #include "app/HeadlessClient.h"
 #include "app/ServerProcess.h"
+#include "app/TerminalText.h"
 #include "data/DataCenter.h"
 #include "data/config/DefaultConfig.h"
 #include "engine/Application.h"
@@ -143,7 +144,7 @@ int LogIn(const std::string& ip, std::uint16_t port, int timeoutMs)
 {
     bool quitBox = false;
     LoginHelperHooks::ShowQuitMessageBox = [&quitBox](const std::string& text) {
-        std::cout << "login: the server says: " << text << "\n";
+        std::cout << "login: the server says: " << TerminalText::Printable(text) << "\n";
         quitBox = true;
     };
     LoginHelperHooks::ShowLoginQueue = [](std::uint32_t count) {

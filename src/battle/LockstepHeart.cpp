@@ -3,15 +3,34 @@
 #include "battle/GameTimer.h"
 #include "core/Messenger.h"
 #include "data/config/DefaultConfig.h"
+#include "physics/components/KRWorldComponent.h"
 
+#include "engine/Debug.h"
 #include "engine/Time.h"
+
+#include <string>
+
+std::function<void(bool, float)> LockstepHeart::RenderUpdate = &LockstepHeart::UpdateWorldRender;
+
+void LockstepHeart::UpdateWorldRender(bool stepped, float consumedSeconds)
+{
+    if (KRWorldComponent* world = KRWorldComponent::Instance())
+        world->UpdateRender(stepped, consumedSeconds);
+}
 
 void LockstepHeart::Initialize(std::shared_ptr<IDriver> driver)
 {
-    float seconds = static_cast<float>(DefaultConfig::GetInt("FramesInterval")) / 1000.0f;
+    const int milliseconds = DefaultConfig::GetInt("FramesInterval");
+    float seconds = static_cast<float>(milliseconds) / 1000.0f;
     normalInterval = DFloat(seconds);
     minInterval = static_cast<float>(normalInterval) / 1000.0f;
     lockstepDriver = std::move(driver);
+    if (!(normalInterval > DFloat::Zero)) {
+        Engine::Debug::LogError("LockstepHeart: \"FramesInterval\" is " + std::to_string(milliseconds) +
+                                " ms; a step interval must be positive, so the battle does not run");
+        running = false;
+        return;
+    }
     running = true;
 }
 
@@ -33,6 +52,9 @@ void LockstepHeart::Update()
         accumilatedTime -= realInterval;
         realInterval = lockstepDriver->CalculateInterval(normal, minInterval);
     }
+    // The battle ended in the last step of this frame: no sync either.
+    if (!running)
+        return;
     if (RenderUpdate)
         RenderUpdate(stepped, frameTotal - accumilatedTime);
 }

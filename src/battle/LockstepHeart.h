@@ -20,15 +20,20 @@
 class LockstepHeart : public SingletonMB<LockstepHeart> {
 public:
     // The render sync after the steps of a rendered frame: whether a step
-    // ran, and the rendered seconds those steps consumed. The physics scene
-    // component's render update is registered here; none: nothing to sync.
-    static inline std::function<void(bool stepped, float consumedSeconds)> RenderUpdate;
+    // ran, and the rendered seconds those steps consumed. By default the
+    // physics scene component's render update (UpdateWorldRender); a tool or
+    // test may observe the sync here instead; none: nothing to sync.
+    static std::function<void(bool stepped, float consumedSeconds)> RenderUpdate;
+    // KRWorldComponent::UpdateRender of the scene's world, when it has one.
+    static void UpdateWorldRender(bool stepped, float consumedSeconds);
 
     // The normal interval from the defaults key "FramesInterval"
     // (milliseconds), the fast-forward interval a thousandth of it; stores
-    // the driver and starts running.
+    // the driver and starts running. An interval that is not positive could
+    // never be consumed: it is logged and the heart stays stopped.
     void Initialize(std::shared_ptr<IDriver> driver);
-    void Run() { running = true; }
+    // Never with an interval that is not positive (see Initialize).
+    void Run() { running = normalInterval > DFloat::Zero; }
     void Stop() { running = false; }
 
     DFloat NormalInterval() const { return normalInterval; }

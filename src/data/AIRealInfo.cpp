@@ -1,6 +1,7 @@
 #include "data/AIRealInfo.h"
 
 #include "data/IBattleHandOver.h"
+#include "data/StarCount.h"
 
 #include "gateproto/gateproto.pb.h"
 
@@ -16,7 +17,7 @@ void AIRealInfo::SetData(const google::protobuf::RepeatedPtrField<gateproto::AII
         real.flyId = info.fly();
         real.dashId = info.dash();
         real.divisionCsvId = static_cast<std::int32_t>(info.division());
-        real.star = static_cast<std::int32_t>(info.star());
+        real.star = StarCount::Total(info.star(), "bot profile");
         dataQueue.push_back(std::move(real));
     }
 }

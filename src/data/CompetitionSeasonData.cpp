@@ -1,6 +1,7 @@
 #include "data/CompetitionSeasonData.h"
 
 #include "data/DataCenter.h"
+#include "data/StarCount.h"
 #include "data/config/CSV_b_division_temlate.h"
 
 #include "gateproto/gateproto.pb.h"
@@ -78,7 +79,7 @@ void CompetitionSeasonData::TryStartSeason()
 
 void CompetitionSeasonData::ReduceDivision(std::uint32_t, std::uint32_t totalStar)
 {
-    int stars = static_cast<int>(totalStar);
+    const std::int32_t stars = StarCount::Total(totalStar, "season end");
     DataCenter::totalStar = stars;
     DivisionInfo& division = DataCenter::divisionData();
     division.csvId = CSV_b_division_temlate::GetDivisionId(stars);
@@ -86,7 +87,7 @@ void CompetitionSeasonData::ReduceDivision(std::uint32_t, std::uint32_t totalSta
     if (division.csv) {
         division.division = division.csv->Division;
         division.grade = division.csv->Grade;
-        division.star = stars - CSV_b_division_temlate::GetLastTotalNeedStar(division.csvId);
+        division.star = StarCount::InDivision(stars, division.csvId);
     }
     DataCenter::ExteriorData().UpdateExteriorLockState();
 }

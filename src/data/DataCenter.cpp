@@ -43,6 +43,31 @@ struct DataCenter::Store {
     RankListInfo rankListData;
 };
 
+// At exit the store's static members are destroyed in the reverse order of
+// their definitions, so the frame driver, defined before the frame event,
+// would go after it and unsubscribe from an event already destroyed (and a
+// battle object still holding the driver would do the same later). This
+// object is made when the handlers are first registered, after every static
+// member of the store exists, so it is destroyed before any of them: it takes
+// the driver off the event while the event still exists and releases what
+// the store holds of the battle.
+struct DataCenter::StaticTeardown {
+    // Not constexpr: the object is made when control first passes it.
+    StaticTeardown() {}
+    StaticTeardown(const StaticTeardown&) = delete;
+    StaticTeardown& operator=(const StaticTeardown&) = delete;
+    ~StaticTeardown() { DataCenter::ReleaseBattle(); }
+};
+
+void DataCenter::ReleaseBattle()
+{
+    if (lockstepDriver)
+        lockstepDriver->Shutdown();
+    lockstepDriver.reset();
+    battleJudge.reset();
+    gameFastprocess.reset();
+}
+
 std::unique_ptr<DataCenter::Store>& DataCenter::Holder()
 {
     static std::unique_ptr<Store> store;
@@ -71,6 +96,7 @@ RankListInfo& DataCenter::rankListData() { return S().rankListData; }
 
 void DataCenter::RegisterHandler()
 {
+    static const StaticTeardown teardown;
     DataCenterHooks::RegisterNowTimeFunction(&DataCenter::GetNowTime);
     // The send hook diverts a practice room's inputs to the local emulation.
     NormalSendProtocol::IsPracticeRoom = [] { return UIBlackBoard().SelectedRoomType() == PbCommon::E_Room_AI; };
@@ -201,8 +227,7 @@ void DataCenter::RaiseOnDivisionChange(const DivisionChangeInfo& info)
 
 void DataCenter::ClearStore()
 {
-    if (lockstepDriver)
-        lockstepDriver->Shutdown();
+    ReleaseBattle();
     protocolDataType = Network::ProtocolDataType::Udp;
     account.clear();
     sessionId.clear();
@@ -213,13 +238,10 @@ void DataCenter::ClearStore()
     highestScore = highestCrown = 0;
     _serverTime = 0;
     _serverTimeStart = 0.0f;
-    lockstepDriver.reset();
-    battleJudge.reset();
     mementoBytes.reset();
     todayHighestScore = todayHighestCrown = 0;
     todayHighestScoreName.clear();
     todayHighestCrownName.clear();
-    gameFastprocess.reset();
     _operationHabits = 0;
     Holder().reset();
 }

@@ -165,7 +165,11 @@ public:
 
 private:
     struct Store;
+    struct StaticTeardown;
     static std::unique_ptr<Store>& Holder();
+    // Shuts the frame driver down (so it leaves OnSendFrames) and drops the
+    // driver, the judge and the loading step.
+    static void ReleaseBattle();
     static Store& S();
 
     using Handler = void (*)(std::uint16_t, const Network::MessagePtr&, const Network::MessagePtr&);

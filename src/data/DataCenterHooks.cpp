@@ -22,10 +22,12 @@ std::function<void(const std::string&)> DataCenterHooks::HideWindowWithName = Lo
 std::function<void(int)> DataCenterHooks::LoadScene = LogLoadScene;
 std::function<void(std::function<std::chrono::local_seconds()>)> DataCenterHooks::RegisterNowTimeFunction =
     IgnoreNowTime;
+std::function<bool(std::uint32_t)> DataCenterHooks::LoginAnswerAwaited;
 
 void DataCenterHooks::ResetToDefaults()
 {
     HideWindowWithName = LogHide;
     LoadScene = LogLoadScene;
     RegisterNowTimeFunction = IgnoreNowTime;
+    LoginAnswerAwaited = nullptr;
 }

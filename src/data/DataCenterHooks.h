@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,15 @@ struct DataCenterHooks {
     // Makes the function the alarm clock's source of the current local date
     // and time.
     static std::function<void(std::function<std::chrono::local_seconds()> now)> RegisterNowTimeFunction;
+    // Whether the login sequence waits for an answer of this login command
+    // (402, 406, 408, 409, 502, 508) now; the store keeps only what awaited
+    // answers carry. The login sequence registers it; none: every answer.
+    static std::function<bool(std::uint32_t command)> LoginAnswerAwaited;
+    // The registered test, or true without one.
+    static bool IsLoginAnswerAwaited(std::uint32_t command)
+    {
+        return !LoginAnswerAwaited || LoginAnswerAwaited(command);
+    }
 
     // Puts the logging defaults back.
     static void ResetToDefaults();

@@ -3,6 +3,7 @@
 
 #include "data/DataCenterHooks.h"
 #include "data/IBattleHandOver.h"
+#include "data/StarCount.h"
 #include "data/config/CSV_b_division_temlate.h"
 #include "data/config/CSV_b_map_template.h"
 #include "data/config/DefaultConfig.h"
@@ -73,6 +74,13 @@ void DataCenter::OnReadyInNtf(std::uint16_t result, const MessagePtr& response, 
 
 bool DataCenter::SetUpNewBattle(const gateproto::ReadyIn& notice)
 {
+    // The heart could never consume a step interval that is not positive.
+    const int framesInterval = DefaultConfig::GetInt("FramesInterval");
+    if (framesInterval <= 0) {
+        Engine::Debug::LogError("The defaults key \"FramesInterval\" is " + std::to_string(framesInterval) +
+                                " ms, not a positive step interval: the battle is not entered");
+        return false;
+    }
     auto map = CSV_b_map_template::FindData(static_cast<int>(notice.mapid()));
     if (!map) {
         Engine::Debug::LogError("Ready notice names map " + std::to_string(notice.mapid()) +
@@ -171,20 +179,24 @@ void DataCenter::OnNtfGameResult(std::uint16_t result, const MessagePtr& respons
             next.csvId = newId;
             next.division = newRow->Division;
             next.grade = newRow->Grade;
-            next.star = totalStar + mine->star_num() - CSV_b_division_temlate::GetLastTotalNeedStar(newId);
+            const std::int32_t newTotal = StarCount::Total(std::int64_t{totalStar} + mine->star_num(), "game result");
+            next.star = StarCount::InDivision(newTotal, newId);
             next.nextRefreshTime = static_cast<std::int32_t>(notice->next_refresh_time());
             next.expCount = static_cast<std::int32_t>(notice->exp_count());
             next.level = static_cast<std::int32_t>(notice->level());
             next.addExp = static_cast<std::int32_t>(notice->add_exp());
             next.addCoin = static_cast<std::int32_t>(notice->add_coin());
-            change.starChange = mine->star_num();
+            // The change the total took, which is the notice's unless it was clamped.
+            change.starChange = static_cast<std::int32_t>(
+                std::clamp<std::int64_t>(std::int64_t{newTotal} - totalStar, std::numeric_limits<std::int32_t>::min(),
+                                         std::numeric_limits<std::int32_t>::max()));
 
             current.csv = next.csv;
             current.csvId = next.csvId;
             current.division = next.division;
             current.grade = next.grade;
             current.star = next.star;
-            totalStar += mine->star_num();
+            totalStar = newTotal;
             RaiseOnDivisionChange(change);
         }
     }

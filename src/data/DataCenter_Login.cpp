@@ -1,6 +1,8 @@
 // The store's answer handlers of the login and the lobby.
 #include "data/DataCenter.h"
 
+#include "data/DataCenterHooks.h"
+#include "data/StarCount.h"
 #include "data/config/CSV_b_division_temlate.h"
 #include "network/NetworkManager.h"
 
@@ -15,6 +17,8 @@ using Network::MessagePtr;
 
 void DataCenter::OnVerifyRsp(std::uint16_t result, const MessagePtr& response, const MessagePtr&)
 {
+    if (!DataCenterHooks::IsLoginAnswerAwaited(402))
+        return;
     const auto* rsp = MessageAs<PbLogin::VerifyRsp>(response);
     if (result != 0 || !rsp)
         return;
@@ -33,6 +37,8 @@ void DataCenter::OnVerifyRsp(std::uint16_t result, const MessagePtr& response, c
 
 void DataCenter::OnCreateRsp(std::uint16_t result, const MessagePtr& response, const MessagePtr& request)
 {
+    if (!DataCenterHooks::IsLoginAnswerAwaited(408))
+        return;
     const auto* rsp = MessageAs<PbLogin::CreateRsp>(response);
     if (result != 0 || !rsp)
         return;
@@ -48,6 +54,8 @@ void DataCenter::OnCreateRsp(std::uint16_t result, const MessagePtr& response, c
 
 void DataCenter::OnLogonRsp(std::uint16_t result, const MessagePtr& response, const MessagePtr&)
 {
+    if (!DataCenterHooks::IsLoginAnswerAwaited(406))
+        return;
     const auto* rsp = MessageAs<PbLogin::LogonRsp>(response);
     if (result != 0 || !rsp)
         return;
@@ -56,6 +64,8 @@ void DataCenter::OnLogonRsp(std::uint16_t result, const MessagePtr& response, co
 
 void DataCenter::OnWaitPlayerCount(std::uint16_t result, const MessagePtr& response, const MessagePtr&)
 {
+    if (!DataCenterHooks::IsLoginAnswerAwaited(409))
+        return;
     const auto* rsp = MessageAs<PbLogin::WaitPlayerCount>(response);
     if (result != 0 || !rsp)
         return;
@@ -64,6 +74,8 @@ void DataCenter::OnWaitPlayerCount(std::uint16_t result, const MessagePtr& respo
 
 void DataCenter::OnLoginRsp(std::uint16_t result, const MessagePtr& response, const MessagePtr&)
 {
+    if (!DataCenterHooks::IsLoginAnswerAwaited(502))
+        return;
     const auto* rsp = MessageAs<gateproto::LoginRsp>(response);
     if (result == 0 && rsp)
         sessionId = rsp->session_id();
@@ -77,6 +89,8 @@ void DataCenter::OnLoginRsp(std::uint16_t result, const MessagePtr& response, co
 
 void DataCenter::OnPlayerDataRsp(std::uint16_t result, const MessagePtr& response, const MessagePtr&)
 {
+    if (!DataCenterHooks::IsLoginAnswerAwaited(508))
+        return;
     const auto* rsp = MessageAs<gateproto::PlayerDataRsp>(response);
     if (result != 0 || !rsp)
         return;
@@ -85,13 +99,13 @@ void DataCenter::OnPlayerDataRsp(std::uint16_t result, const MessagePtr& respons
 
     DivisionInfo& division = divisionData();
     int divisionId = static_cast<int>(data.division());
-    int stars = static_cast<int>(data.star_num());
+    const std::int32_t stars = StarCount::Total(data.star_num(), "player data");
     division.csv = CSV_b_division_temlate::FindData(divisionId);
     if (division.csv) {
         division.csvId = divisionId;
         division.division = division.csv->Division;
         division.grade = division.csv->Grade;
-        division.star = stars - CSV_b_division_temlate::GetLastTotalNeedStar(divisionId);
+        division.star = StarCount::InDivision(stars, divisionId);
     }
     totalStar = stars;
 

@@ -1,5 +1,6 @@
 #include "data/EnterMessage.h"
 
+#include "data/StarCount.h"
 #include "gateproto/gateproto.pb.h"
 
 void EnterMessage::ConvertMessage(const gateproto::Entry& entry)
@@ -14,7 +15,7 @@ void EnterMessage::ConvertMessage(const gateproto::Entry& entry)
     dashId = entry.dash();
     seed = entry.random();
     divisionCsvId = static_cast<std::int32_t>(entry.division());
-    star = static_cast<std::int32_t>(entry.star());
+    star = StarCount::Total(entry.star(), "player entry");
 }
 
 EnterMessage::Ptr EnterMessage::Clone() const

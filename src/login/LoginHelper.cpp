@@ -4,6 +4,7 @@
 
 #include "PbLogin/PbLogin.pb.h"
 #include "data/DataCenter.h"
+#include "data/DataCenterHooks.h"
 #include "data/config/DefaultConfig.h"
 #include "data/config/TextLocalization.h"
 #include "engine/Debug.h"
@@ -32,6 +33,8 @@ Event<bool> LoginHelper::OnFinished;
 NetConfig LoginHelper::_NetConfigData;
 std::vector<std::pair<std::uint32_t, std::uint64_t>> LoginHelper::handlerTokens;
 std::uint64_t LoginHelper::sendErrorToken = 0;
+LoginHelper::Step LoginHelper::awaited = LoginHelper::Step::None;
+std::set<std::uint32_t> LoginHelper::ignoredLogged;
 
 void LoginHelper::InitHelper(const NetConfig& config) { _NetConfigData = config; }
 
@@ -48,6 +51,8 @@ void LoginHelper::RegisterHandler()
     add(gateproto::CMD_LOGIN_RSP, OnLoginGsRsp);
     add(gateproto::CMD_DATA_RSP, OnPlayerDataRsp);
     sendErrorToken = NetworkManager::OnSendProtocolError.Add(OnSendProtocolError);
+    // The store keeps only what the answers awaited carry.
+    DataCenterHooks::LoginAnswerAwaited = IsAwaiting;
 }
 
 void LoginHelper::UnregisterHandler()
@@ -58,10 +63,45 @@ void LoginHelper::UnregisterHandler()
     if (sendErrorToken != 0)
         NetworkManager::OnSendProtocolError.Remove(sendErrorToken);
     sendErrorToken = 0;
+    DataCenterHooks::LoginAnswerAwaited = nullptr;
+    awaited = Step::None;
+    ignoredLogged.clear();
+}
+
+bool LoginHelper::IsAwaiting(std::uint32_t command)
+{
+    switch (command) {
+    case PbLogin::CMD_VERIFY_RSP: return awaited == Step::Verify;
+    case PbLogin::CMD_CREATE_RSP: return awaited == Step::CreateRole;
+    // Queue notices come while the logon answer is awaited.
+    case PbLogin::CMD_LOGON_RSP:
+    case PbLogin::CMD_WAIT_USER_COUNT: return awaited == Step::Logon;
+    case gateproto::CMD_LOGIN_RSP: return awaited == Step::LoginGs;
+    case gateproto::CMD_DATA_RSP: return awaited == Step::PlayerData;
+    default: return false;
+    }
+}
+
+bool LoginHelper::Accept(std::uint32_t command)
+{
+    if (IsAwaiting(command))
+        return true;
+    if (ignoredLogged.insert(command).second) {
+        Engine::Debug::LogWarning("LoginHelper: ignored an answer " + std::to_string(command) +
+                                  " that the login is not waiting for (later ones are ignored without a log line)");
+    }
+    return false;
+}
+
+void LoginHelper::Finish(bool success)
+{
+    awaited = Step::None;
+    RaiseOnFinished(success);
 }
 
 void LoginHelper::StartLogin()
 {
+    awaited = Step::Verify;
     RaiseOnProgress(0.0f);
     InitializeNetwork();
     VerifyRequest();
@@ -84,7 +124,7 @@ void LoginHelper::VerifyRequest()
         // Without a platform there is no account to verify: the login fails
         // instead of sending an empty request.
         Engine::Debug::LogError("LoginHelper: no platform is set up; the login cannot start");
-        RaiseOnFinished(false);
+        Finish(false);
         return;
     }
     Send(std::move(request));
@@ -146,58 +186,73 @@ void LoginHelper::Send(MessagePtr request, bool needResponse)
 
 void LoginHelper::OnVerifyRsp(std::uint16_t result, const MessagePtr& response, const MessagePtr&)
 {
+    if (!Accept(PbLogin::CMD_VERIFY_RSP))
+        return;
     RaiseOnProgress(0.2f);
     if (result == kErrServerMaintenance) {
+        awaited = Step::None;
         LoginHelperHooks::ShowQuitMessageBox(TextLocalization::GetLocalizationText("ServerMaintenance"));
         return;
     }
     if (result == kErrVersion) {
+        awaited = Step::None;
         LoginHelperHooks::ShowQuitMessageBox(TextLocalization::GetLocalizationText("NeedVersionUpdate"));
         return;
     }
     const auto* answer = MessageAs<PbLogin::VerifyRsp>(response);
     if (result != 0 || answer == nullptr) {
-        RaiseOnFinished(false);
+        Finish(false);
         return;
     }
-    if (answer->roles_size() > 0)
+    if (answer->roles_size() > 0) {
+        awaited = Step::Logon;
         LogonRequest();
-    else
+    } else {
+        awaited = Step::CreateRole;
         CreateRoleRequest(kNewRoleName);
+    }
 }
 
 void LoginHelper::OnCreateRsp(std::uint16_t result, const MessagePtr&, const MessagePtr&)
 {
+    if (!Accept(PbLogin::CMD_CREATE_RSP))
+        return;
     RaiseOnProgress(0.4f);
     if (result != 0) {
-        RaiseOnFinished(false);
+        Finish(false);
         return;
     }
+    awaited = Step::Logon;
     LogonRequest();
 }
 
 void LoginHelper::OnLogonRsp(std::uint16_t result, const MessagePtr& response, const MessagePtr&)
 {
+    if (!Accept(PbLogin::CMD_LOGON_RSP))
+        return;
     RaiseOnProgress(0.6f);
     if (result == kErrPlayerCountLimit)
         return; // in the login queue: a later logon answer goes on
     const auto* answer = MessageAs<PbLogin::LogonRsp>(response);
     if (result != 0 || answer == nullptr) {
-        RaiseOnFinished(false);
+        Finish(false);
         return;
     }
     NetworkManager::SetUrl(ProtocolDataType::TcpPersistent,
                            NetworkManager::CreateUri(answer->gs_ip(), std::to_string(answer->gs_port())));
     NetworkManager::SetUrl(ProtocolDataType::Udp,
                            NetworkManager::CreateUri(answer->gs_ip(), std::to_string(answer->gs_udp_port())));
+    awaited = Step::LoginGs;
     LoginGsRequest();
 }
 
 void LoginHelper::OnWaitPlayerCount(std::uint16_t result, const MessagePtr& response, const MessagePtr&)
 {
+    if (!Accept(PbLogin::CMD_WAIT_USER_COUNT))
+        return;
     const auto* notice = MessageAs<PbLogin::WaitPlayerCount>(response);
     if (result != 0 || notice == nullptr) {
-        RaiseOnFinished(false);
+        Finish(false);
         return;
     }
     LoginHelperHooks::ShowLoginQueue(notice->player_count());
@@ -205,23 +260,28 @@ void LoginHelper::OnWaitPlayerCount(std::uint16_t result, const MessagePtr& resp
 
 void LoginHelper::OnLoginGsRsp(std::uint16_t result, const MessagePtr&, const MessagePtr&)
 {
+    if (!Accept(gateproto::CMD_LOGIN_RSP))
+        return;
     RaiseOnProgress(0.8f);
     if (result != 0) {
-        RaiseOnFinished(false);
+        Finish(false);
         return;
     }
     LoginHelperHooks::CloseLoginQueue();
+    awaited = Step::PlayerData;
     PlayerDataRequest();
 }
 
 void LoginHelper::OnPlayerDataRsp(std::uint16_t result, const MessagePtr&, const MessagePtr&)
 {
+    if (!Accept(gateproto::CMD_DATA_RSP))
+        return;
     RaiseOnProgress(1.0f);
     if (result != 0) {
-        RaiseOnFinished(false);
+        Finish(false);
         return;
     }
-    RaiseOnFinished(true);
+    Finish(true);
     RequireFriendList();
 }
 
@@ -229,7 +289,7 @@ void LoginHelper::OnSendProtocolError(const std::vector<std::uint32_t>& commands
 {
     failedSendCommands = &commands;
     try {
-        RaiseOnFinished(false);
+        Finish(false);
     } catch (...) {
         failedSendCommands = nullptr;
         throw;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,10 @@
 // to the gate server and load the player's data. Static members only; the
 // position in the sequence is given by the last answer received. The data
 // store's handlers of the same answers run first and keep what they carry.
+//
+// Each step acts once, on the answer it waits for: an answer the sequence is
+// not waiting for (a repeat, one of another step, one after the end) is
+// ignored, by the data store's handlers too, and logged once per command.
 //
 // OnFinished(false) is raised for every failed login request, and also
 // whenever the request layer reports an undelivered or unanswered request
@@ -56,7 +61,19 @@ public:
     static void RaiseOnProgress(float progress) { OnProgress.Invoke(progress); }
     static void RaiseOnFinished(bool success) { OnFinished.Invoke(success); }
 
+    // Whether the sequence waits for an answer of this command now.
+    static bool IsAwaiting(std::uint32_t command);
+
 private:
+    // The answer the sequence waits for.
+    enum class Step { None, Verify, CreateRole, Logon, LoginGs, PlayerData };
+
+    // Whether the sequence waits for this answer; when not, logs that it is
+    // ignored (the first time for each command).
+    static bool Accept(std::uint32_t command);
+    // The sequence ends: no answer is awaited any more.
+    static void Finish(bool success);
+
     static void OnVerifyRsp(std::uint16_t result, const Network::MessagePtr& response,
                             const Network::MessagePtr& request);
     static void OnCreateRsp(std::uint16_t result, const Network::MessagePtr& response,
@@ -75,5 +92,7 @@ private:
 
     static std::vector<std::pair<std::uint32_t, std::uint64_t>> handlerTokens;
     static std::uint64_t sendErrorToken;
+    static Step awaited;
+    static std::set<std::uint32_t> ignoredLogged;
     static inline const std::vector<std::uint32_t>* failedSendCommands = nullptr;
 };

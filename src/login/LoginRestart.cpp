@@ -44,8 +44,12 @@ void LoginRestart::OnFinished(bool success)
         return;
     if (!success) {
         const std::vector<std::uint32_t>* failed = LoginHelper::FailedSendCommands();
-        if (failed != nullptr && !HoldsLoginRequest(*failed))
-            return; // another request was lost; the login goes on
+        if (failed != nullptr && !HoldsLoginRequest(*failed)) {
+            // Another request was lost, and the sequence ended with it: the
+            // same login starts again instead of failing.
+            LoginHelper::StartLogin();
+            return;
+        }
     }
     std::function<void(bool)> finished = std::move(finished_);
     Cancel();

@@ -11,8 +11,9 @@
 // The login sequence also ends with a failure whenever the request layer
 // reports undelivered requests, the login's or not. A failure of that kind
 // that names none of the login's own requests (verify, role creation,
-// logon, gate login, player data) belongs to somebody else: the login goes
-// on and its real end is still reported. Main thread only.
+// logon, gate login, player data) belongs to somebody else: this object
+// starts the sequence again, still as its one login, and reports only the
+// end of that. Main thread only.
 class LoginRestart {
 public:
     LoginRestart() = default;

@@ -72,7 +72,8 @@ TEST_F(BattleReconnectTest, ALostConnectionLogsInOnceAndRejoinsFromTheLastServer
     // A second loss and an undelivered request of another kind while logging in.
     LoseConnection();
     LoseRequests({521});
-    EXPECT_EQ(Logins(), 1);
+    // The lost input ended the login sequence with it: the one login starts again.
+    EXPECT_EQ(Logins(), 2);
     EXPECT_EQ(waitingAdded, 1);
     EXPECT_TRUE(manager->Reconnecting());
 
@@ -127,7 +128,9 @@ TEST_F(BattleReconnectTest, AfterTheEndOnlyAnUnansweredResultIsReportedAgain)
     LoseConnection();
     EXPECT_FALSE(DataCenter::BattleReconnection().ReconnectInBattle);
     LoseRequests({532});
-    EXPECT_EQ(Logins(), 1);
+    // Still one reconnection: its login started again (the lost report ended
+    // the sequence), without asking.
+    EXPECT_EQ(Logins(), 2);
     EXPECT_TRUE(manager->ReconnectingFor(BattleManager::ReconnectReason::DisconnectMid));
     EXPECT_TRUE(manager->ReconnectingFor(BattleManager::ReconnectReason::SendResultError));
     // The login's own end still counts: the lost report was not its request.
@@ -145,7 +148,7 @@ TEST_F(BattleReconnectTest, AfterTheEndOnlyAnUnansweredResultIsReportedAgain)
     // Answered: a later loss logs in again but reports nothing.
     Answer(533);
     LoseConnection();
-    EXPECT_EQ(Logins(), 2);
+    EXPECT_EQ(Logins(), 3);
     LoginHelper::RaiseOnFinished(true);
     EXPECT_EQ(SentOf<gateproto::SendGameResultReq>(), 2);
     EXPECT_EQ(SentOf<gateproto::PlayerMatchReq>(), 0);

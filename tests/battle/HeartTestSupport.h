@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
+#include <functional>
 #include <vector>
 
 namespace hearttest {
@@ -30,6 +31,7 @@ protected:
         StoreTest::SetUp();
         Engine::FrameLoop::Reset(&clock);
         Engine::Time::SetMaximumDeltaTime(1.0f);
+        defaultRenderUpdate = LockstepHeart::RenderUpdate;
         LockstepHeart::RenderUpdate = [this](bool stepped, float consumed) { renders.push_back({stepped, consumed}); };
         battle = Engine::GameObject::Create("BattleManager");
     }
@@ -37,7 +39,7 @@ protected:
     void TearDown() override
     {
         Messenger::Clear();
-        LockstepHeart::RenderUpdate = nullptr;
+        LockstepHeart::RenderUpdate = defaultRenderUpdate;
         Engine::FrameLoop::Reset();
         StoreTest::TearDown();
     }
@@ -77,6 +79,8 @@ protected:
             heart->Stop();
     }
 
+    // The render sync the heart has by default.
+    std::function<void(bool, float)> defaultRenderUpdate;
     Engine::TestClock clock;
     Engine::GameObject* battle = nullptr;
     LockstepHeart* heart = nullptr;

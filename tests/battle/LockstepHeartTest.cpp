@@ -1,5 +1,8 @@
 #include "HeartTestSupport.h"
 
+#include "physics/components/BodyRender.h"
+#include "physics/components/KRWorldComponent.h"
+
 #include <cmath>
 
 namespace {
@@ -74,6 +77,56 @@ TEST_F(HeartTest, BattleEndInAStepEndsTheFrame)
     Frame(0.000001);
     EXPECT_EQ(steps, 4);
 }
+
+TEST_F(HeartTest, BattleEndInTheLastStepOfAFrameSkipsItsSync)
+{
+    StartHeart();
+    Send(5);
+    stopAtStep = 2;
+    Frame(2.5 * Normal()); // the frame's second and last step ends the battle
+    EXPECT_EQ(steps, 2);
+    EXPECT_TRUE(renders.empty());
+}
+
+TEST_F(HeartTest, TheSyncReachesTheSceneWorld)
+{
+    LockstepHeart::RenderUpdate = defaultRenderUpdate;
+    Engine::GameObject* scene = Engine::GameObject::Create("World");
+    scene->AddComponent<KRWorldComponent>();
+    BodyRender::StepTime = 0.02f;
+    BodyRender::Accumulator = 0.0f;
+    BodyRender::WaitForLogic = false;
+    StartHeart();
+    Send(2);
+    const float normal = Normal();
+    Frame(2.5 * static_cast<double>(normal));
+    EXPECT_EQ(steps, 2);
+    EXPECT_TRUE(BodyRender::LogicChanged);
+    EXPECT_NEAR(BodyRender::StepTime, 2.0f * normal, 1e-6f); // the rendered time of the two steps
+    Frame(0.25 * static_cast<double>(normal));
+    EXPECT_FALSE(BodyRender::LogicChanged);
+    Engine::Destroy(scene);
+}
+
+// A step interval that is not positive could never be consumed.
+class UnusableIntervalTest : public HeartTest, public ::testing::WithParamInterface<int> {
+protected:
+    int FramesInterval() const override { return GetParam(); }
+};
+
+TEST_P(UnusableIntervalTest, TheHeartStaysStopped)
+{
+    StartHeart();
+    Send(3);
+    EXPECT_FALSE(heart->Running());
+    Frame(0.1);
+    heart->Run();
+    EXPECT_FALSE(heart->Running());
+    Frame(0.1);
+    EXPECT_EQ(steps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesInterval, UnusableIntervalTest, ::testing::Values(0, -50));
 
 class CatchUpHeartTest : public HeartTest {
 protected:

@@ -13,6 +13,8 @@
 
 #include "gateproto/gateproto.pb.h"
 
+#include <cstdlib>
+
 namespace {
 
 struct Tick {
@@ -223,6 +225,52 @@ TEST_F(LockstepPathTest, TheJudgeEndsTheBattleInItsLastStep)
     EXPECT_TRUE(driven->HasBucket()); // two frames never stepped
     // The manager shut the driver down and let go of it.
     EXPECT_EQ(DataCenter::lockstepDriver, nullptr);
+}
+
+TEST_F(LockstepPathTest, TheEndedBattleTakesNoMoreFrames)
+{
+    LogIn();
+    Dispatch(517, Ready(1001, 0));
+    EnterBattle();
+    manager->blackboard.remainFrame = 3;
+    const std::shared_ptr<IDriver> driven = DataCenter::lockstepDriver;
+    Dispatch(524, Frames(1, 1));
+    Render(60);
+    ASSERT_TRUE(manager->battleEnd());
+    EXPECT_TRUE(DataCenter::OnSendFrames.Empty());
+    Dispatch(524, Frames(2, 1));
+    EXPECT_EQ(driven->ReceivedFrame(), 5);
+}
+
+// Quitting the process after a ready notice, or in the middle of a battle,
+// tears the static state down without touching anything already destroyed
+// (the sanitizer build turns any such use into a failed exit).
+TEST_F(LockstepPathTest, QuittingAfterAReadyNoticeIsClean)
+{
+    EXPECT_EXIT(
+        {
+            LogIn();
+            Dispatch(517, Ready(1001, 0));
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(LockstepPathTest, QuittingMidBattleIsClean)
+{
+    EXPECT_EXIT(
+        {
+            LogIn();
+            Dispatch(517, Ready(1001, 0));
+            EnterBattle();
+            Dispatch(524, Frames(1, 2));
+            Render(6);
+            const bool stepped = !ticks.empty();
+            // What quitting does first: every object goes, the battle's with it.
+            Engine::FrameLoop::Shutdown();
+            std::exit(stepped ? 0 : 3); // 3: the battle never stepped
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(LockstepPathTest, SnapshotHoldsTheClockForTheFirstStep)

@@ -144,4 +144,34 @@ TEST_F(GameResultTest, FailedNoticeLoadsTheMainScene)
     EXPECT_EQ(DataCenter::divisionData().csvId, 4);
 }
 
+TEST_F(GameResultTest, AStarTotalLeavingTheTablesRangeIsClampedNotWrapped)
+{
+    struct Case {
+        std::int32_t total;
+        int change;
+        std::int32_t newTotal;
+        std::int32_t starChange;
+    };
+    const std::vector<Case> cases = {
+        {INT32_MAX, 1, INT32_MAX, 0},
+        {INT32_MAX - 1, INT32_MAX, INT32_MAX, 1},
+        {2, INT32_MIN, 0, -2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.total);
+        storetest::LogCapture log;
+        DataCenter::totalStar = c.total;
+        std::optional<DivisionChangeInfo> change;
+        Listen(DataCenter::OnDivisionChange, [&](const DivisionChangeInfo& info) { change = info; });
+        Dispatch(534, Notice(31, 5, c.change));
+        ASSERT_TRUE(change.has_value());
+        EXPECT_EQ(DataCenter::totalStar, c.newTotal);
+        EXPECT_EQ(change->starChange, c.starChange);
+        EXPECT_EQ(change->newInfo.star, c.newTotal - 13); // above the 13 stars of division 4
+        EXPECT_EQ(DataCenter::divisionData().star, c.newTotal - 13);
+        EXPECT_EQ(log.Count(Engine::LogType::Warning, "star count"), 1u);
+        DataCenter::OnDivisionChange.RemoveOwner(this);
+    }
+}
+
 } // namespace

@@ -15,7 +15,7 @@ using storetest::StoreTest;
 // Keeps every request the store sends.
 class RecordingSend : public ISendProtocol {
 public:
-    explicit RecordingSend(std::vector<Network::NetworkReqData>& sent) : sent(sent) {}
+    explicit RecordingSend(std::vector<Network::NetworkReqData>& into) : sent(into) {}
     void SendRequest(const Network::NetworkReqData& reqData) override { sent.push_back(reqData); }
     std::vector<Network::NetworkReqData>& sent;
 };
@@ -262,6 +262,18 @@ TEST_F(PlayerDataTest, PreferenceBackedSettings)
     DataCenter::ReadStoreData();
     EXPECT_EQ(DataCenter::operationHabits(), 1);
     EXPECT_EQ(DataCenter::latestInvitedFriend(), "{\"list\":[4,5]}");
+}
+
+TEST_F(PlayerDataTest, AStarCountBeyondTheTablesIsClampedNotWrapped)
+{
+    storetest::LogCapture log;
+    auto rsp = FullPlayerData();
+    rsp->mutable_player_data()->set_star_num(0x80000000u);
+    Dispatch(508, rsp);
+    EXPECT_EQ(DataCenter::totalStar, INT32_MAX);
+    EXPECT_EQ(DataCenter::divisionData().csvId, 4);
+    EXPECT_EQ(DataCenter::divisionData().star, INT32_MAX - 9); // above the 9 stars of division 3
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "2147483648"), 1u);
 }
 
 } // namespace

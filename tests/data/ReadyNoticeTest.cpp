@@ -280,4 +280,24 @@ TEST_F(ReadyNoticeTest, MatchFailureAndRoomTimeoutAreEnterBattleErrors)
     EXPECT_EQ(waitingRemoved, 2);
 }
 
+// A step interval the heart could never consume.
+class UnusableIntervalReadyTest : public ReadyNoticeTest, public ::testing::WithParamInterface<int> {
+protected:
+    int FramesInterval() const override { return GetParam(); }
+};
+
+TEST_P(UnusableIntervalReadyTest, IsAnEnterBattleError)
+{
+    storetest::LogCapture log;
+    Dispatch(517, Notice());
+    EXPECT_EQ(enterErrors, 1);
+    EXPECT_EQ(waitingRemoved, 1);
+    EXPECT_EQ(readyIn, 0);
+    EXPECT_TRUE(handOver->drivers.empty());
+    EXPECT_EQ(DataCenter::lockstepDriver, nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "FramesInterval"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesInterval, UnusableIntervalReadyTest, ::testing::Values(0, -1));
+
 } // namespace

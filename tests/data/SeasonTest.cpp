@@ -66,6 +66,20 @@ TEST_F(SeasonTest, SeasonEndMovesOnToTheNextSeason)
     EXPECT_EQ(SeasonDot(), 1u);
 }
 
+TEST_F(SeasonTest, AStarTotalBeyondTheTablesIsClampedNotWrapped)
+{
+    storetest::LogCapture log;
+    auto notice = std::make_shared<gateproto::NtfSeasonEnd>();
+    notice->set_season_id(4);
+    notice->set_division_id(5);
+    notice->set_star_num(0xFFFFFFFFu);
+    Dispatch(583, notice);
+    EXPECT_EQ(DataCenter::totalStar, INT32_MAX);
+    EXPECT_EQ(DataCenter::divisionData().csvId, 5); // the last row holds every count beyond the table
+    EXPECT_EQ(DataCenter::divisionData().star, INT32_MAX - 13);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "4294967295"), 1u);
+}
+
 TEST_F(SeasonTest, AwardsClearTheDotOrTheFinishedSeason)
 {
     Seasons(

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -72,6 +73,34 @@ inline void UseAssets(int framesNum = 5, int framesInterval = 50)
     Engine::Resources::SetRoot(Root());
     DefaultConfig::Unload();
 }
+
+// The messages logged while it lives.
+class LogCapture {
+public:
+    LogCapture()
+    {
+        token_ =
+            Engine::Debug::AddLogHandler([this](const std::string& message, const std::string&, Engine::LogType type) {
+                lines.push_back({type, message});
+            });
+    }
+    ~LogCapture() { Engine::Debug::RemoveLogHandler(token_); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    // Lines of this type that contain part.
+    std::size_t Count(Engine::LogType type, const std::string& part) const
+    {
+        return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const auto& line) {
+            return line.first == type && line.second.find(part) != std::string::npos;
+        }));
+    }
+
+    std::vector<std::pair<Engine::LogType, std::string>> lines;
+
+private:
+    Engine::Debug::Token token_ = 0;
+};
 
 // A hand-over that records what the store asked of the battle.
 class RecordingHandOver : public IBattleHandOver {

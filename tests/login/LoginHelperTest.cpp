@@ -10,6 +10,7 @@
 #include "PbLogin/PbLogin.pb.h"
 #include "data/DataCenter.h"
 #include "data/config/TextLocalization.h"
+#include "engine/Debug.h"
 #include "engine/DeviceInfo.h"
 #include "engine/FrameLoop.h"
 #include "engine/PlayerPrefs.h"
@@ -127,6 +128,34 @@ protected:
         Answer(406, 0, logon);
     }
 
+    void AnswerGateLogin()
+    {
+        auto gate = std::make_shared<gateproto::LoginRsp>();
+        gate->set_session_id("gate-session");
+        Answer(502, 0, gate);
+    }
+
+    // Starts the login and answers it up to the step that waits for command.
+    void StartAndReach(std::uint32_t command)
+    {
+        LoginHelper::StartLogin();
+        switch (command) {
+        case 408: AnswerVerify(0); break;
+        case 406:
+        case 409: AnswerVerify(1); break;
+        case 502:
+            AnswerVerify(1);
+            AnswerLogon();
+            break;
+        case 508:
+            AnswerVerify(1);
+            AnswerLogon();
+            AnswerGateLogin();
+            break;
+        default: break;
+        }
+    }
+
     std::filesystem::path prefs;
     std::vector<Network::NetworkReqData> sent;
     std::vector<float> progress;
@@ -205,7 +234,7 @@ class LoginHelperErrorTest : public LoginHelperTest, public ::testing::WithParam
 TEST_P(LoginHelperErrorTest, ErrorAnswerEndsOrHoldsTheLogin)
 {
     const ErrorCase& c = GetParam();
-    LoginHelper::StartLogin();
+    StartAndReach(c.command);
     std::size_t before = sent.size();
     Answer(c.command, c.result);
     EXPECT_EQ(finished, c.finished);
@@ -231,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(LoginHelperTest, LoginHelperErrorTest,
                                            ErrorCase{"QueueNoticeFails", 409, 10401, {false}, nullptr},
                                            ErrorCase{"GateLoginFails", 502, 10512, {false}, nullptr},
                                            ErrorCase{"PlayerDataFails", 508, 10505, {false}, nullptr}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LoginHelperTest, QueuedLogonGoesOnWithTheNextAnswer)
 {
@@ -290,6 +319,56 @@ TEST_F(LoginHelperTest, SuccessIsRaisedBeforeTheFriendListIsAskedFor)
     ASSERT_NE(friends, nullptr);
     EXPECT_EQ(friends->session_id(), "gate-session");
     EXPECT_TRUE(sent.back().needResponse);
+}
+
+TEST_F(LoginHelperTest, EveryStepActsOnceOnTheAnswerItWaitsFor)
+{
+    std::vector<std::string> warnings;
+    auto logToken =
+        Engine::Debug::AddLogHandler([&warnings](const std::string& message, const std::string&, Engine::LogType type) {
+            if (type == Engine::LogType::Warning && message.find("LoginHelper") != std::string::npos)
+                warnings.push_back(message);
+        });
+    LoginHelper::StartLogin();
+    // A server that sends every answer many times over.
+    for (int i = 0; i < 50; ++i)
+        AnswerVerify(1);
+    for (int i = 0; i < 50; ++i)
+        AnswerLogon();
+    for (int i = 0; i < 50; ++i)
+        AnswerGateLogin();
+    auto data = std::make_shared<gateproto::PlayerDataRsp>();
+    data->set_server_time(1000);
+    for (int i = 0; i < 50; ++i)
+        Answer(508, 0, data);
+    // A late copy of the first answer changes nothing either.
+    AnswerVerify(1);
+    Engine::Debug::RemoveLogHandler(logToken);
+
+    // Verify, logon, gate login, the store's connect time, player data, friends.
+    ASSERT_EQ(sent.size(), 6u);
+    EXPECT_NE(Sent<PbLogin::LogonReq>(1), nullptr);
+    EXPECT_NE(Sent<gateproto::LoginReq>(2), nullptr);
+    EXPECT_NE(Sent<gateproto::PlayerDataReq>(4), nullptr);
+    EXPECT_EQ(finished, (std::vector<bool>{true}));
+    EXPECT_EQ(progress, (std::vector<float>{0.0f, 0.2f, 0.6f, 0.8f, 1.0f}));
+    EXPECT_EQ(DataCenter::sessionId, "gate-session");
+    EXPECT_EQ(warnings.size(), 4u); // once each for 402, 406, 502 and 508
+}
+
+TEST_F(LoginHelperTest, AnAnswerOfAnotherStepIsIgnored)
+{
+    LoginHelper::StartLogin();
+    AnswerGateLogin(); // before the verify answer
+    AnswerLogon();
+    Answer(408, 10407);
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(finished.empty());
+    EXPECT_TRUE(DataCenter::userToken.empty());
+    EXPECT_TRUE(DataCenter::sessionId.empty());
+    // The awaited answer still goes on.
+    AnswerVerify(1);
+    EXPECT_NE(LastSent<PbLogin::LogonReq>(), nullptr);
 }
 
 TEST_F(LoginHelperTest, AnyUndeliveredRequestFinishesWithFailure)

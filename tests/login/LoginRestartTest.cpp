@@ -101,6 +101,9 @@ TEST_P(LostRequestTest, OnlyTheLossOfTheLoginsOwnRequestEndsIt)
     NetworkManager::OnSendProtocolError.Invoke(GetParam().commands);
     EXPECT_EQ(ends, GetParam().endsTheLogin ? std::vector<bool>{false} : std::vector<bool>{});
     EXPECT_EQ(restart.Running(), !GetParam().endsTheLogin);
+    // Another's loss ended the sequence with it: it runs again, and its end counts.
+    EXPECT_EQ(verifies, GetParam().endsTheLogin ? 1 : 2);
+    EXPECT_EQ(LoginHelper::IsAwaiting(PbLogin::CMD_VERIFY_RSP), !GetParam().endsTheLogin);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, LostRequestTest,

@@ -284,8 +284,11 @@ TEST_F(ContentCheckTest, DefaultsHoldEveryKeyWithAValidValue)
         auto number = CSVSyntax::ParseInt(DefaultConfig::GetString(port));
         EXPECT_TRUE(number && *number > 0 && *number < 65536) << port;
     }
-    // Divisors and counts that must not be zero.
-    for (const char* key : {"DashMaxEnergy", "Elasticity", "SoundSourceCount", "PlayerMaxHp", "PredictionCount"})
+    // Divisors and counts that must not be zero. A step interval that is not
+    // positive would never be consumed by the lockstep heart, and the frame
+    // count of a server frame divides the frame numbers of a rejoin.
+    for (const char* key : {"DashMaxEnergy", "Elasticity", "SoundSourceCount", "PlayerMaxHp", "PredictionCount",
+                            "FramesInterval", "FramesNum"})
         EXPECT_GT(DefaultConfig::GetInt(key), 0) << key;
     EXPECT_GT(DefaultConfig::GetFloat("SPReleaseTime"), 0) << "SPReleaseTime";
     EXPECT_GE(DefaultConfig::GetInt("AddExpCount"), DefaultConfig::GetInt("AddDoubleExpCount"));
