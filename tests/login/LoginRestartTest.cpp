@@ -109,7 +109,13 @@ TEST_P(LostRequestTest, OnlyTheLossOfTheLoginsOwnRequestEndsIt)
 INSTANTIATE_TEST_SUITE_P(Commands, LostRequestTest,
                          ::testing::Values(Lost{{532}, false}, Lost{{521, 547}, false}, Lost{{401}, true},
                                            Lost{{532, 405}, true}, Lost{{507}, true}, Lost{{501}, true},
-                                           Lost{{407}, true}));
+                                           Lost{{407}, true}),
+                         [](const ::testing::TestParamInfo<Lost>& info) {
+                             std::string name;
+                             for (std::uint32_t command : info.param.commands)
+                                 name += (name.empty() ? "" : "_") + std::to_string(command);
+                             return name;
+                         });
 
 TEST_F(LoginRestartTest, AFailedAnswerEndsItAndCancelForgetsIt)
 {
