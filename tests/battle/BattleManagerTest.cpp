@@ -263,9 +263,9 @@ TEST_P(RemainFrameTest, StepsOfARoomAreItsTimeOverTheIntervalRoundedUp)
 INSTANTIATE_TEST_SUITE_P(Rooms, RemainFrameTest,
                          ::testing::Values(RoomLength{180, 50, 3600}, RoomLength{180, 66, 2728},
                                            RoomLength{240, 50, 4800}, RoomLength{1, 300, 4}),
-                         [](const ::testing::TestParamInfo<RoomLength>& info) {
-                             return std::to_string(info.param.roomTime) + "s_" +
-                                    std::to_string(info.param.framesInterval) + "ms";
+                         [](const ::testing::TestParamInfo<RoomLength>& room) {
+                             return std::to_string(room.param.roomTime) + "s_" +
+                                    std::to_string(room.param.framesInterval) + "ms";
                          });
 
 TEST(BattleBlackboardTest, ANonPositiveIntervalKeepsTheMadeLength)

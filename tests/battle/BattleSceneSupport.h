@@ -130,10 +130,10 @@ protected:
         BattleHooks::ShowWindowWithName = [](const std::string& name) { Call("ShowWindow " + name); };
         BattleHooks::HideWindowWithName = [](const std::string& name) { Call("HideWindow " + name); };
         BattleHooks::ShowMessage = [this](const std::string& text, MessageBoxType type, std::function<void()> ok,
-                                          std::function<void()> cancel) {
+                                          std::function<void()> no) {
             Call("ShowMessage " + text + " " + std::to_string(static_cast<int>(type)));
             confirm = std::move(ok);
-            this->cancel = std::move(cancel);
+            cancel = std::move(no);
         };
         BattleHooks::PlayMusic = [](const std::string&, float delay) { Call("PlayMusic " + std::to_string(delay)); };
         BattleHooks::StopMusic = [] { Call("StopMusic"); };

@@ -68,14 +68,14 @@ protected:
     // The ready notice loaded the map; its battle manager sets up in the next
     // frame. The server's rooms are shortened, so the battle's step count is
     // too (less the steps that may already have run).
-    void StartBattle(int innerFrames)
+    void StartBattle(int steps)
     {
         ASSERT_TRUE(HeadlessClient::RunUntil(
             [] { return BattleManager::Valid() && BattleManager::Instance()->lockstepHeart; }, kPatience));
         manager = BattleManager::Instance();
         heart = manager->lockstepHeart.Get();
         driver = DataCenter::lockstepDriver;
-        manager->blackboard.remainFrame = innerFrames - GameTimer::Instance().frameCount;
+        manager->blackboard.remainFrame = steps - GameTimer::Instance().frameCount;
     }
 
     BattleManager* manager = nullptr;

@@ -110,9 +110,9 @@ INSTANTIATE_TEST_SUITE_P(Commands, LostRequestTest,
                          ::testing::Values(Lost{{532}, false}, Lost{{521, 547}, false}, Lost{{401}, true},
                                            Lost{{532, 405}, true}, Lost{{507}, true}, Lost{{501}, true},
                                            Lost{{407}, true}),
-                         [](const ::testing::TestParamInfo<Lost>& info) {
+                         [](const ::testing::TestParamInfo<Lost>& lost) {
                              std::string name;
-                             for (std::uint32_t command : info.param.commands)
+                             for (std::uint32_t command : lost.param.commands)
                                  name += (name.empty() ? "" : "_") + std::to_string(command);
                              return name;
                          });
