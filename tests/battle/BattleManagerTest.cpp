@@ -2,6 +2,7 @@
 // one step, the end on time with one result report.
 #include "BattleSceneSupport.h"
 
+#include "battle/BattleManagerMemento.h"
 #include "battle/CameraMove.h"
 #include "battle/GameTicker.h"
 #include "battle/SingleEnterOperation.h"
@@ -280,6 +281,33 @@ TEST(BattleBlackboardTest, ANonPositiveIntervalKeepsTheMadeLength)
     EXPECT_FALSE(board.UpdateHighestScore(5));
     EXPECT_EQ(board.highestScore, 5);
     Engine::Debug::SetEchoToStderr(true);
+}
+
+} // namespace
+} // namespace battletest
+
+namespace battletest {
+namespace {
+
+TEST_F(BattleManagerTest, TheRecordHoldsTheBlackboardAndRestoresIt)
+{
+    Ready();
+    BattleManager* manager = Enter();
+    manager->blackboard.remainTime = DFloat::FromRaw(2880);
+    manager->blackboard.remainFrame = 17;
+    manager->blackboard.highestScore = 40;
+    std::unique_ptr<IMemento> record = manager->Record();
+    const auto* memento = dynamic_cast<const BattleManagerMemento*>(record.get());
+    ASSERT_NE(memento, nullptr);
+    EXPECT_EQ(memento->remainTime.GetRaw(), 2880);
+    EXPECT_EQ(memento->remainFrame, 17);
+    EXPECT_EQ(memento->highestScore, 40);
+    manager->blackboard = BattleBlackboard{};
+    manager->Restore(*record);
+    EXPECT_EQ(manager->blackboard.remainTime.GetRaw(), 2880);
+    EXPECT_EQ(manager->blackboard.remainFrame, 17);
+    EXPECT_EQ(manager->blackboard.highestScore, 40);
+    EXPECT_THROW(manager->Restore(IMemento{}), std::invalid_argument);
 }
 
 } // namespace
