@@ -182,7 +182,7 @@ TEST_F(BattleTraceTest, DroppedClientsReconnectAndStillAgree)
 {
     const int seconds = 3;
     const int steps = seconds * kInnerFramesPerSecond;
-    auto server = StartServer({"--room-time", std::to_string(seconds), "--drop-at-frame", "4"});
+    auto server = StartServer({"--room-time", std::to_string(seconds), "--drop-at-frame", "8"});
     ASSERT_TRUE(server);
     ShortenRooms(steps);
     ASSERT_EQ(LogIn(*server), true);
@@ -191,7 +191,9 @@ TEST_F(BattleTraceTest, DroppedClientsReconnectAndStillAgree)
     PlayUntilTheEnd();
     const Other theOther = WaitForOther();
 
+    // Server frame 8 comes two seconds in, when both are in the room.
     EXPECT_EQ(lost, 1);
+    EXPECT_EQ(theOther.lost, 1);
     EXPECT_EQ(GameTimer::Instance().frameCount, steps);
     EXPECT_EQ(theOther.exitCode, 0);
     EXPECT_EQ(theOther.steps, steps);
