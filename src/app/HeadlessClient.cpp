@@ -3,7 +3,10 @@
 #include <memory>
 #include <thread>
 
-#include "battle/BattleDataHandOver.h"
+#include "ai/AIComponents.h"
+#include "battle/BattleComponents.h"
+#include "battle/BattleHandOver.h"
+#include "battle/BattleMapLoader.h"
 #include "data/DataCenter.h"
 #include "data/config/Constants.h"
 #include "data/config/DefaultConfig.h"
@@ -15,6 +18,7 @@
 #include "network/NetConfig.h"
 #include "network/NetworkHooks.h"
 #include "network/NetworkManager.h"
+#include "physics/components/PhysicsComponents.h"
 
 namespace {
 
@@ -33,11 +37,16 @@ void HeadlessClient::StartUp()
     Constants::InitConfig();
     // The network layer's tips name text-table ids (it sits below the tables).
     Network::NetworkHooks::LocalizedText = TextLocalization::GetLocalizationText;
-    BattleDataHandOver::Install();
+    BattleHandOver::Install();
+    RegisterPhysicsComponents();
+    RegisterBattleComponents();
+    RegisterAIComponents();
+    BattleMapLoader::Install();
 }
 
 void HeadlessClient::ShutDown()
 {
+    BattleMapLoader::Uninstall();
     Engine::Application::Quit();
     Engine::Application::Quitting().Invoke();
     // Without a pump object (a test may have made none) the layer still stops.

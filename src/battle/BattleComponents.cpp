@@ -1,5 +1,6 @@
 #include "battle/BattleComponents.h"
 
+#include "battle/BattleSceneComponents.h"
 #include "battle/CameraMove.h"
 #include "battle/SpawnPoint.h"
 #include "battle/player/Player.h"
@@ -16,4 +17,5 @@ void RegisterBattleComponents()
     ClassRegistry::Register<Player>("Player");
     ClassRegistry::Register<SpawnPoint>("SpawnPoint");
     ClassRegistry::Register<CameraMove>("CameraMove").Field("camera", &CameraMove::camera);
+    RegisterBattleSceneComponents();
 }

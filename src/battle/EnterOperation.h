@@ -4,6 +4,8 @@
 
 #include <deque>
 
+class Player;
+
 // Base of the policies that apply a frame's player entries to the room.
 class EnterOperation {
 public:
@@ -11,4 +13,10 @@ public:
     // Takes the entries from the front of the queue, applies them and returns
     // each to its pool.
     virtual void Operation(std::deque<EnterMessage::Ptr>& enterQueue) = 0;
+
+protected:
+    // Places a new character at a spawn point drawn with the battle random
+    // generator, its rendered object at once on its body (what the
+    // characters' movement does for them when it comes).
+    static void RandomPosition(Player& player);
 };

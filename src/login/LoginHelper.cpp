@@ -285,4 +285,14 @@ void LoginHelper::OnPlayerDataRsp(std::uint16_t result, const MessagePtr&, const
     RequireFriendList();
 }
 
-void LoginHelper::OnSendProtocolError(const std::vector<std::uint32_t>&) { Finish(false); }
+void LoginHelper::OnSendProtocolError(const std::vector<std::uint32_t>& commands)
+{
+    failedSendCommands = &commands;
+    try {
+        Finish(false);
+    } catch (...) {
+        failedSendCommands = nullptr;
+        throw;
+    }
+    failedSendCommands = nullptr;
+}

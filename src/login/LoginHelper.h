@@ -54,6 +54,10 @@ public:
     static void PlayerDataRequest();
     static void RequireFriendList();
 
+    // While OnFinished(false) is raised for undelivered or unanswered
+    // requests: their commands; none otherwise.
+    static const std::vector<std::uint32_t>* FailedSendCommands() { return failedSendCommands; }
+
     static void RaiseOnProgress(float progress) { OnProgress.Invoke(progress); }
     static void RaiseOnFinished(bool success) { OnFinished.Invoke(success); }
 
@@ -90,4 +94,5 @@ private:
     static std::uint64_t sendErrorToken;
     static Step awaited;
     static std::set<std::uint32_t> ignoredLogged;
+    static inline const std::vector<std::uint32_t>* failedSendCommands = nullptr;
 };

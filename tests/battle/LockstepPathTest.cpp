@@ -3,10 +3,12 @@
 // the battle up, and the heart steps the battle once per frame.
 #include "HeartTestSupport.h"
 
-#include "battle/BattleDataHandOver.h"
+#include "battle/BattleHandOver.h"
+#include "battle/BattleManager.h"
+#include "battle/GameTicker.h"
 #include "battle/GameTimer.h"
-#include "battle/NetworkBattleStep.h"
 #include "battle/NetworkSimulation.h"
+#include "battle/player/PlayerManager.h"
 #include "random/BattleRandom.h"
 
 #include "gateproto/gateproto.pb.h"
@@ -31,15 +33,11 @@ protected:
     void SetUp() override
     {
         HeartTest::SetUp();
-        BattleDataHandOver::Install();
+        BattleHandOver::Install();
         GameTimer::Instance().SetRestoreWorldState(false);
         BattleRandom::Instance().Initialize(1);
     }
-    void TearDown() override
-    {
-        NetworkBattleStep::Shutdown();
-        HeartTest::TearDown();
-    }
+    void TearDown() override { HeartTest::TearDown(); }
     int FramesInterval() const override { return framesInterval; }
 
     void LogIn()
@@ -94,12 +92,15 @@ protected:
         return notice;
     }
 
-    // What the battle manager does when the map scene has loaded.
+    // The battle map's manager, roster and tick list; the manager sets the
+    // battle up (and adds the heart) at its start, before its first frame.
     void EnterBattle()
     {
-        heart = battle->AddComponent<LockstepHeart>();
-        heart->Initialize(DataCenter::lockstepDriver);
-        NetworkBattleStep::Initialize();
+        battle->AddComponent<GameTicker>();
+        battle->AddComponent<PlayerManager>();
+        manager = battle->AddComponent<BattleManager>();
+        manager->Initialize();
+        heart = manager->lockstepHeart.Get();
         Messenger::AddListener(MessengerType::LockstepTick, this, &LockstepPathTest::OnTick);
     }
 
@@ -112,6 +113,7 @@ protected:
     }
 
     int framesInterval = 50;
+    BattleManager* manager = nullptr;
     std::vector<Tick> ticks;
 };
 
@@ -156,7 +158,7 @@ TEST_P(ConfiguredIntervalTest, EveryFrameOfTheServerIsOneStepAtTheConfiguredInte
     }
     // The entry of the first frame reseeded the battle's generator.
     EXPECT_EQ(BattleRandom::Instance().GetSeed(), 555);
-    EXPECT_EQ(NetworkBattleStep::blackboard.remainFrame, 180 * 1000 / GetParam() - 15);
+    EXPECT_EQ(manager->blackboard.remainFrame, 180 * 1000 / GetParam() - 15);
     EXPECT_EQ(DataCenter::lockstepDriver->ReceivedFrame(), 15);
     EXPECT_FALSE(DataCenter::lockstepDriver->HasBucket());
 
@@ -205,7 +207,8 @@ TEST_F(LockstepPathTest, TheJudgeEndsTheBattleInItsLastStep)
     LogIn();
     Dispatch(517, Ready(1001, 0));
     EnterBattle();
-    NetworkBattleStep::blackboard.remainFrame = 3;
+    manager->blackboard.remainFrame = 3;
+    const std::shared_ptr<IDriver> driven = DataCenter::lockstepDriver;
     int ended = 0;
     struct End {
         int* count;
@@ -217,9 +220,11 @@ TEST_F(LockstepPathTest, TheJudgeEndsTheBattleInItsLastStep)
     Render(60);
     EXPECT_EQ(ticks.size(), 3u);
     EXPECT_EQ(ended, 1);
-    EXPECT_TRUE(NetworkBattleStep::battleEnd());
+    EXPECT_TRUE(manager->battleEnd());
     EXPECT_FALSE(heart->Running());
-    EXPECT_TRUE(DataCenter::lockstepDriver->HasBucket()); // two frames never stepped
+    EXPECT_TRUE(driven->HasBucket()); // two frames never stepped
+    // The manager shut the driver down and let go of it.
+    EXPECT_EQ(DataCenter::lockstepDriver, nullptr);
 }
 
 TEST_F(LockstepPathTest, TheEndedBattleTakesNoMoreFrames)
@@ -227,13 +232,14 @@ TEST_F(LockstepPathTest, TheEndedBattleTakesNoMoreFrames)
     LogIn();
     Dispatch(517, Ready(1001, 0));
     EnterBattle();
-    NetworkBattleStep::blackboard.remainFrame = 3;
+    manager->blackboard.remainFrame = 3;
+    const std::shared_ptr<IDriver> driven = DataCenter::lockstepDriver;
     Dispatch(524, Frames(1, 1));
     Render(60);
-    ASSERT_TRUE(NetworkBattleStep::battleEnd());
+    ASSERT_TRUE(manager->battleEnd());
     EXPECT_TRUE(DataCenter::OnSendFrames.Empty());
     Dispatch(524, Frames(2, 1));
-    EXPECT_EQ(DataCenter::lockstepDriver->ReceivedFrame(), 5);
+    EXPECT_EQ(driven->ReceivedFrame(), 5);
 }
 
 // Quitting the process after a ready notice, or in the middle of a battle,

@@ -1,16 +1,19 @@
 // Battles of the client against the real loopback server: matching, the
-// ready notice, frame notices through the driver and the heart, a dropped
-// connection and the rejoin, results.
+// ready notice loading the map, frame notices through the driver and the
+// heart into the battle manager, a dropped connection and the manager's
+// rejoin, the manager's result report.
 #include <gtest/gtest.h>
 
 #include "E2eSupport.h"
 #include "app/HeadlessClient.h"
+#include "battle/BattleManager.h"
 #include "battle/GameTimer.h"
 #include "battle/LockstepHeart.h"
-#include "battle/NetworkBattleStep.h"
+#include "battle/player/PlayerManager.h"
 #include "core/Messenger.h"
 #include "data/DataCenter.h"
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
 #include "gateproto/gateproto.pb.h"
 #include "network/NetworkManager.h"
 
@@ -46,7 +49,6 @@ protected:
 
     void TearDown() override
     {
-        NetworkBattleStep::Shutdown();
         Messenger::RemoveListener(MessengerType::LockstepTick, MessengerListener<>(&CountStep));
         DataCenter::OnReadyIn.Remove(readyToken);
         DataCenter::OnSendFrames.Remove(framesToken);
@@ -63,19 +65,22 @@ protected:
         NetworkManager::SendRequest(DataCenter::protocolDataType, match, needResponse);
     }
 
-    // What the battle scene does when it starts: the heart on the manager's
-    // object with the store's driver, and the network battle's step. The
-    // server's rooms are shortened, so the battle's step count is too.
-    void StartBattle(int battleFrames)
+    // The ready notice loaded the map; its battle manager sets up in the next
+    // frame. The server's rooms are shortened, so the battle's step count is
+    // too (less the steps that may already have run).
+    void StartBattle(int steps)
     {
-        Engine::GameObject* manager = Engine::GameObject::Create("BattleManager");
-        heart = manager->AddComponent<LockstepHeart>();
-        heart->Initialize(DataCenter::lockstepDriver);
-        NetworkBattleStep::Initialize();
-        NetworkBattleStep::blackboard.remainFrame = battleFrames;
+        ASSERT_TRUE(HeadlessClient::RunUntil(
+            [] { return BattleManager::Valid() && BattleManager::Instance()->lockstepHeart; }, kPatience));
+        manager = BattleManager::Instance();
+        heart = manager->lockstepHeart.Get();
+        driver = DataCenter::lockstepDriver;
+        manager->blackboard.remainFrame = steps - GameTimer::Instance().frameCount;
     }
 
+    BattleManager* manager = nullptr;
     LockstepHeart* heart = nullptr;
+    std::shared_ptr<IDriver> driver;
     int readyNotices = 0;
     int connectionsLost = 0;
     std::vector<int> serverFrames;
@@ -108,35 +113,36 @@ TEST_F(BattleTest, FramesAreNumberedQueuedAndSteppedOncePerInnerFrame)
     EXPECT_EQ(DataCenter::UIBlackBoard().SelectedRoomId(), static_cast<int>(kSoloRoom));
     EXPECT_EQ(DataCenter::UIBlackBoard().MapName, "Map_Grassland");
     ASSERT_TRUE(DataCenter::lockstepDriver);
+    std::optional<DivisionChangeInfo> change;
+    auto token = DataCenter::OnDivisionChange.Add([&](const DivisionChangeInfo& info) { change = info; });
     StartBattle(total);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().name, "Map_Grassland");
 
-    ASSERT_TRUE(HeadlessClient::RunUntil([] { return NetworkBattleStep::battleEnd(); }, kPatience));
+    ASSERT_TRUE(HeadlessClient::RunUntil([this] { return manager->battleEnd(); }, kPatience));
     // Every server frame once, in order, and its inner frames numbered on.
     EXPECT_EQ(serverFrames, Range(1, total / kFramesNum));
     EXPECT_EQ(innerFrames, Range(1, total));
-    EXPECT_EQ(DataCenter::lockstepDriver->ReceivedFrame(), total);
+    EXPECT_EQ(driver->ReceivedFrame(), total);
     // One step per inner frame, and the battle clock counted each.
     EXPECT_EQ(gSteps, total);
     EXPECT_EQ(GameTimer::Instance().frameCount, total);
-    EXPECT_FALSE(DataCenter::lockstepDriver->HasBucket());
+    EXPECT_FALSE(driver->HasBucket());
+    // The manager let go of the driver.
+    EXPECT_EQ(DataCenter::lockstepDriver, nullptr);
+    // The local player entered through the first frame.
+    ASSERT_NE(PlayerManager::Instance()->localPlayer, nullptr);
 
-    // The result report: rank 1 of the room, 2 kills and 3 bursts.
-    std::optional<DivisionChangeInfo> change;
-    auto token = DataCenter::OnDivisionChange.Add([&](const DivisionChangeInfo& info) { change = info; });
-    auto report = std::make_shared<gateproto::SendGameResultReq>(
-        ResultReport(DataCenter::sessionId, DataCenter::MetaData().RoleId, 1, 3, 2, 30));
-    NetworkManager::SendRequest(DataCenter::protocolDataType, report, true);
+    // The manager's result report: rank 1 of the room, no bursts or kills.
     ASSERT_TRUE(HeadlessClient::RunUntil([&] { return change.has_value(); }, kPatience));
     DataCenter::OnDivisionChange.Remove(token);
     // Division 1: a star for a place in the first three and one more for the
-    // first; 60 coins for the first place and 2 per burst; 60 + 2 x 1.5 +
-    // 3 x 0.5 experience, doubled in the period's first battles.
+    // first; 60 coins for the first place; 60 experience, doubled in the
+    // period's first battles.
     EXPECT_EQ(change->starChange, 2);
-    EXPECT_EQ(change->newInfo.addCoin, 66);
-    EXPECT_EQ(change->newInfo.addExp, 128);
-    EXPECT_EQ(change->newInfo.level, 2);
+    EXPECT_EQ(change->newInfo.addCoin, 60);
+    EXPECT_EQ(change->newInfo.addExp, 120);
     EXPECT_EQ(DataCenter::totalStar, 2);
-    EXPECT_EQ(DataCenter::MetaData().GoldCoin(), 66u);
+    EXPECT_EQ(DataCenter::MetaData().GoldCoin(), 60u);
 }
 
 TEST_F(BattleTest, DroppedPeerRejoinsAndGetsTheMissingFrames)
@@ -150,31 +156,24 @@ TEST_F(BattleTest, DroppedPeerRejoinsAndGetsTheMissingFrames)
     ASSERT_TRUE(HeadlessClient::RunUntil([this] { return readyNotices == 1; }, kPatience));
     StartBattle(total);
 
+    // The manager stops, logs in again and asks for the room from the last
+    // server frame received; the server pushes on meanwhile.
     ASSERT_TRUE(HeadlessClient::RunUntil([this] { return connectionsLost > 0; }, kPatience));
-    // What the battle manager does: stop, log in again, ask for the room
-    // from the last server frame received. The server pushes on meanwhile;
-    // the pause makes sure frames go out while the client is away.
-    heart->Stop();
-    HeadlessClient::RunFor(std::chrono::milliseconds(700));
+    EXPECT_TRUE(manager->Reconnecting());
     const std::size_t seenBeforeRejoin = serverFrames.size();
     EXPECT_EQ(serverFrames, Range(1, 3));
-    DataCenter::BattleReconnection().ReconnectInBattle = true;
-    ASSERT_EQ(LogIn(*server), true);
-    const int lastServerFrame = DataCenter::lockstepDriver->ReceivedFrame() / kFramesNum;
-    EXPECT_EQ(lastServerFrame, 3);
-    SendMatch(static_cast<std::uint32_t>(DataCenter::UIBlackBoard().SelectedRoomId()),
-              static_cast<std::uint32_t>(lastServerFrame), false);
     ASSERT_TRUE(HeadlessClient::RunUntil([this] { return readyNotices == 2; }, kPatience));
-    DataCenter::BattleReconnection().ReconnectInBattle = false;
-    heart->Run();
+    EXPECT_FALSE(manager->Reconnecting());
+    EXPECT_FALSE(DataCenter::BattleReconnection().ReconnectInBattle);
+    EXPECT_TRUE(heart->Running());
 
-    ASSERT_TRUE(HeadlessClient::RunUntil([] { return NetworkBattleStep::battleEnd(); }, kPatience));
+    ASSERT_TRUE(HeadlessClient::RunUntil([this] { return manager->battleEnd(); }, kPatience));
     // The ready notice of the rejoin brought the frames after server frame
     // 3, which were pushed while the client was away.
     ASSERT_GT(serverFrames.size(), seenBeforeRejoin);
     EXPECT_EQ(serverFrames[seenBeforeRejoin], 4);
     // No frame is missing: the driver takes only the next number in order.
-    EXPECT_EQ(DataCenter::lockstepDriver->ReceivedFrame(), total);
+    EXPECT_EQ(driver->ReceivedFrame(), total);
     EXPECT_EQ(gSteps, total);
     EXPECT_EQ(connectionsLost, 1);
 }

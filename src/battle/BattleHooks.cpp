@@ -1,0 +1,68 @@
+#include "battle/BattleHooks.h"
+
+#include "data/DataCenter.h"
+#include "engine/Debug.h"
+
+namespace {
+
+void Log(const std::string& line) { Engine::Debug::Log("battle: " + line); }
+
+bool NoWindow(const std::string&) { return false; }
+void LogShow(const std::string& name) { Log("show window " + name + " (no window manager registered)"); }
+void LogHide(const std::string& name) { Log("hide window " + name + " (no window manager registered)"); }
+
+void LogMessage(const std::string& text, MessageBoxType type, std::function<void()>, std::function<void()>)
+{
+    Log("message box " + std::to_string(static_cast<int>(type)) + " \"" + text + "\" (no message service registered)");
+}
+
+bool NoAudio() { return false; }
+void LogPlayMusic(const std::string& name, float) { Log("music " + name + " (no audio manager registered)"); }
+void LogStopMusic() { Log("stop music (no audio manager registered)"); }
+void LogStopLoopSound() { Log("stop looping sounds (no audio manager registered)"); }
+
+bool NoBattleUI() { return false; }
+void LogHandleMessage(Player&, std::uint32_t code)
+{
+    Log("quick chat " + std::to_string(code) + " (no battle screen registered)");
+}
+
+void LogAddCaretaker(Engine::GameObject&) { Log("no snapshot caretaker registered"); }
+void LogCaretakerInitialize()
+{
+    if (DataCenter::mementoBytes)
+        Engine::Debug::LogWarning("battle: the ready notice carries a snapshot, but no snapshot caretaker is "
+                                  "registered: the battle starts from its set-up state");
+}
+
+} // namespace
+
+std::function<bool(const std::string&)> BattleHooks::FindWindowWithName = NoWindow;
+std::function<void(const std::string&)> BattleHooks::ShowWindowWithName = LogShow;
+std::function<void(const std::string&)> BattleHooks::HideWindowWithName = LogHide;
+std::function<void(const std::string&, MessageBoxType, std::function<void()>, std::function<void()>)>
+    BattleHooks::ShowMessage = LogMessage;
+std::function<bool()> BattleHooks::AudioExists = NoAudio;
+std::function<void(const std::string&, float)> BattleHooks::PlayMusic = LogPlayMusic;
+std::function<void()> BattleHooks::StopMusic = LogStopMusic;
+std::function<void()> BattleHooks::StopLoopSound = LogStopLoopSound;
+std::function<bool()> BattleHooks::BattleUIExists = NoBattleUI;
+std::function<void(Player&, std::uint32_t)> BattleHooks::BattleUIHandleMessage = LogHandleMessage;
+std::function<void(Engine::GameObject&)> BattleHooks::AddCaretaker = LogAddCaretaker;
+std::function<void()> BattleHooks::CaretakerInitialize = LogCaretakerInitialize;
+
+void BattleHooks::ResetToDefaults()
+{
+    FindWindowWithName = NoWindow;
+    ShowWindowWithName = LogShow;
+    HideWindowWithName = LogHide;
+    ShowMessage = LogMessage;
+    AudioExists = NoAudio;
+    PlayMusic = LogPlayMusic;
+    StopMusic = LogStopMusic;
+    StopLoopSound = LogStopLoopSound;
+    BattleUIExists = NoBattleUI;
+    BattleUIHandleMessage = LogHandleMessage;
+    AddCaretaker = LogAddCaretaker;
+    CaretakerInitialize = LogCaretakerInitialize;
+}

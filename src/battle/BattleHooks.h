@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/MessageBoxType.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Engine {
+class GameObject;
+}
+class Player;
+
+// The services of higher layers (windows, message boxes, audio, the battle
+// screen) and of the battle's own later parts (the snapshot caretaker) that
+// the battle manager calls. Their owners register them; until then each one
+// logs what it would have done and reports that nothing was there. Main
+// thread only.
+struct BattleHooks {
+    // Windows by name: whether one is shown (without creating it), show one,
+    // hide one.
+    static std::function<bool(const std::string& windowName)> FindWindowWithName;
+    static std::function<void(const std::string& windowName)> ShowWindowWithName;
+    static std::function<void(const std::string& windowName)> HideWindowWithName;
+
+    // A message box with this text and buttons; the callbacks run on its
+    // confirm and cancel buttons (either may be empty).
+    static std::function<void(const std::string& text, MessageBoxType type, std::function<void()> onConfirm,
+                              std::function<void()> onCancel)>
+        ShowMessage;
+
+    // Audio: whether the audio manager exists, the battle music, stopping it
+    // and the looping sounds.
+    static std::function<bool()> AudioExists;
+    static std::function<void(const std::string& soundName, float delay)> PlayMusic;
+    static std::function<void()> StopMusic;
+    static std::function<void()> StopLoopSound;
+
+    // The battle screen: whether it exists, and a quick-chat message of a
+    // player (codes 201 to 205).
+    static std::function<bool()> BattleUIExists;
+    static std::function<void(Player& player, std::uint32_t code)> BattleUIHandleMessage;
+
+    // The snapshot caretaker: added to the battle manager's object at
+    // set-up, then asked to read the ready notice's snapshot (if any).
+    static std::function<void(Engine::GameObject& managerObject)> AddCaretaker;
+    static std::function<void()> CaretakerInitialize;
+
+    // Puts the logging defaults back.
+    static void ResetToDefaults();
+};

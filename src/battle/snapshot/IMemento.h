@@ -1,0 +1,13 @@
+#pragma once
+
+class IRecordable;
+
+// The record of one object's battle state inside a battle snapshot.
+class IMemento {
+public:
+    virtual ~IMemento() = default;
+    // Makes or finds the live object the record belongs to; none by default.
+    virtual IRecordable* Build() { return nullptr; }
+    // Runs after every record of the snapshot has been built.
+    virtual void PostBuild() {}
+};

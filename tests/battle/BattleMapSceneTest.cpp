@@ -1,0 +1,85 @@
+// The authored battle maps: each row of the map table names a scene of the
+// build list after "Guide", which sets up a battle, runs its steps in order
+// and ends on time with one result report.
+#include "BattleSceneSupport.h"
+
+#include "battle/CameraMove.h"
+#include "battle/GameTicker.h"
+#include "battle/SpawnPoint.h"
+#include "battle/elements/ElemManager.h"
+#include "battle/elements/Ground.h"
+#include "battle/player/Player.h"
+#include "battle/player/PlayerManager.h"
+#include "data/config/CSV_b_map_template.h"
+#include "engine/Runtime.h"
+#include "physics/components/KRBodyComponent.h"
+#include "physics/components/KRWorldComponent.h"
+
+namespace battletest {
+namespace {
+
+class BattleMapSceneTest : public BattleSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BattleMapSceneTest, TheMapSetsUpRunsItsStepsAndEndsOnTime)
+{
+    auto map = CSV_b_map_template::FindData(GetParam());
+    ASSERT_TRUE(map);
+    // The maps follow Start, Main and Guide in the build list, in table order.
+    EXPECT_EQ(Engine::SceneManager::BuildIndexOf(map->MapName), 2 + GetParam());
+    Ready();
+    ASSERT_TRUE(Engine::SceneManager::LoadScene(map->MapName));
+    // The scene's objects, the world first.
+    const auto roots = Engine::Runtime::RootsOfScene(Engine::SceneManager::GetActiveScene().handle);
+    ASSERT_FALSE(roots.empty());
+    EXPECT_NE(roots.front()->GetComponent<KRWorldComponent>(), nullptr);
+    for (bool present : {GameTicker::Valid(), PlayerManager::Valid(), ElemManager::Valid(), BattleManager::Valid(),
+                         RecordingSpawner::Valid(), BattleGround::Valid(), CameraMove::Valid()})
+        EXPECT_TRUE(present);
+    const BattleGround& ground = *BattleGround::Instance();
+    EXPECT_LT(ground.MinX, ground.MaxX);
+    EXPECT_LT(ground.MinY, ground.MaxY);
+    EXPECT_LT(ground.ceilLine, ground.MaxY);
+    EXPECT_TRUE(ground.battleCamera);
+    EXPECT_GE(SpawnPoint::pointList.size(), 4u);
+    for (SpawnPoint* point : SpawnPoint::pointList) {
+        EXPECT_GT(point->GetPos().x, DFloat(ground.MinX));
+        EXPECT_LT(point->GetPos().x, DFloat(ground.MaxX));
+    }
+    // Every ground set itself up with its row and tag.
+    const auto& elements = ElemManager::Instance()->GetElemList();
+    EXPECT_GE(elements.size(), 5u);
+    for (Element* element : elements) {
+        auto* g = dynamic_cast<Ground*>(element);
+        ASSERT_NE(g, nullptr);
+        EXPECT_TRUE(g->csv);
+        EXPECT_EQ(g->gameObject()->Tag(), "Ground");
+    }
+
+    Frame();
+    BattleManager* manager = BattleManager::Instance();
+    manager->blackboard.remainFrame = 40;
+    int steps = 0;
+    struct Count {
+        int* n;
+        void On() { ++*n; }
+    } count{&steps};
+    Messenger::AddListener(MessengerType::LockstepTick, &count, &Count::On);
+    Send(1, {{31, 7}, {32, 8}});
+    Send(45);
+    ASSERT_TRUE(RunUntil([&] { return manager->battleEnd(); }, 1000));
+    EXPECT_EQ(steps, 40);
+    EXPECT_EQ(GameTimer::Instance().frameCount, 40);
+    EXPECT_EQ(SentOf<gateproto::SendGameResultReq>(), 1);
+    EXPECT_EQ(LastSent<gateproto::SendGameResultReq>()->results_size(), 2);
+    // Both players stand at spawn points of this map.
+    for (Player* p : PlayerManager::Instance()->GetAllPlayers()) {
+        const DVector2 at = p->GetComponent<KRBodyComponent>()->PhysicsBody()->Position();
+        EXPECT_TRUE(std::any_of(SpawnPoint::pointList.begin(), SpawnPoint::pointList.end(),
+                                [&](SpawnPoint* s) { return s->GetPos() == at; }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, BattleMapSceneTest, ::testing::Values(1, 2, 3));
+
+} // namespace
+} // namespace battletest

@@ -1,0 +1,207 @@
+// Two clients in one room of the real loopback server compute the same
+// battle: the client in this process and a second one in a process of its
+// own (tests/e2e/trace_client) trace equal state hashes at every step, the
+// second one having joined late and fast-forwarded, and both still agree
+// after the server dropped them mid-battle and they reconnected.
+#include <gtest/gtest.h>
+
+#include "E2eSupport.h"
+#include "app/HeadlessClient.h"
+#include "battle/BattleHooks.h"
+#include "battle/BattleManager.h"
+#include "battle/BattleStateTrace.h"
+#include "battle/GameTimer.h"
+#include "battle/LockstepHeart.h"
+#include "battle/player/Player.h"
+#include "battle/player/PlayerManager.h"
+#include "data/DataCenter.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "gateproto/gateproto.pb.h"
+#include "network/NetworkManager.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace E2e {
+namespace {
+
+using Network::NetworkManager;
+
+constexpr std::uint32_t kSoloRoom = 1001;
+constexpr int kInnerFramesPerSecond = 20; // FramesInterval 50 ms
+
+// What the other client printed.
+struct Other {
+    std::vector<std::uint64_t> hashes;
+    int lost = -1;
+    int steps = -1;
+    int exitCode = -1;
+};
+
+class BattleTraceTest : public ClientTest {
+protected:
+    void SetUp() override
+    {
+        ClientTest::SetUp();
+        sceneToken = Engine::SceneManager::SceneLoaded().Add([this](const Engine::Scene&, Engine::LoadSceneMode) {
+            if (BattleManager* manager = BattleManager::Instance())
+                trace = manager->gameObject()->AddComponent<BattleStateTrace>();
+        });
+        lostToken = NetworkManager::OnNetworkError.Add([this](Network::ProtocolDataType) { ++lost; });
+    }
+    void TearDown() override
+    {
+        if (other != nullptr)
+            ::pclose(other);
+        Engine::SceneManager::SceneLoaded().Remove(sceneToken);
+        NetworkManager::OnNetworkError.Remove(lostToken);
+        BattleHooks::ResetToDefaults();
+        ClientTest::TearDown();
+    }
+
+    // The rooms last `steps` on the server; the client's own count, from
+    // the room table, is cut to it at the end of the set-up.
+    void ShortenRooms(int steps)
+    {
+        BattleHooks::CaretakerInitialize = [steps] { BattleManager::Instance()->blackboard.remainFrame = steps; };
+    }
+
+    void Match()
+    {
+        auto match = std::make_shared<gateproto::PlayerMatchReq>();
+        match->set_room_id(kSoloRoom);
+        match->set_session_id(DataCenter::sessionId);
+        match->set_frame_id(0);
+        NetworkManager::SendRequest(DataCenter::protocolDataType, match, true);
+    }
+
+    void Press(std::uint32_t code)
+    {
+        auto input = std::make_shared<gateproto::SendInputReq>();
+        input->set_session_id(DataCenter::sessionId);
+        input->set_input(code);
+        NetworkManager::SendRequest(DataCenter::protocolDataType, input, false);
+    }
+
+    void StartOther(const ServerProcess& server, int steps)
+    {
+        const std::string command = std::string(QUORVEL_E2E_TRACE_CLIENT) + " " +
+                                    std::to_string(server.GetPorts().login) + " " + std::to_string(kSoloRoom) + " " +
+                                    std::to_string(steps) + " " + (prefsDir / "other.json").string();
+        other = ::popen(command.c_str(), "r");
+        ASSERT_NE(other, nullptr);
+    }
+
+    Other WaitForOther()
+    {
+        Other result;
+        char line[256];
+        while (std::fgets(line, sizeof line, other) != nullptr) {
+            std::istringstream in(line);
+            std::string word;
+            in >> word;
+            if (word == "STEP") {
+                std::size_t n = 0;
+                unsigned long long hash = 0;
+                in >> n >> hash;
+                result.hashes.push_back(hash);
+            } else if (word == "LOST") {
+                in >> result.lost;
+            } else if (word == "END") {
+                in >> result.steps;
+            }
+        }
+        const int status = ::pclose(other);
+        other = nullptr;
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return result;
+    }
+
+    // Plays this client's battle: a few button codes while it runs.
+    void PlayUntilTheEnd()
+    {
+        ASSERT_TRUE(HeadlessClient::RunUntil([] { return BattleManager::Valid(); }, kPatience));
+        BattleManager* manager = BattleManager::Instance();
+        const std::vector<std::pair<int, std::uint32_t>> presses = {{5, 0}, {12, 4}, {20, 1}, {26, 5}, {30, 2}};
+        std::size_t next = 0;
+        ASSERT_TRUE(HeadlessClient::RunUntil(
+            [&] {
+                if (next < presses.size() && GameTimer::Instance().frameCount >= presses[next].first)
+                    Press(presses[next++].second);
+                return manager->battleEnd();
+            },
+            kPatience));
+    }
+
+    BattleStateTrace* trace = nullptr;
+    FILE* other = nullptr;
+    int lost = 0;
+
+private:
+    Engine::CallbackList<const Engine::Scene&, Engine::LoadSceneMode>::Token sceneToken = 0;
+    std::uint64_t lostToken = 0;
+};
+
+TEST_F(BattleTraceTest, TwoClientsOfOneRoomTraceTheSameStateAtEveryStep)
+{
+    const int seconds = 2;
+    const int steps = seconds * kInnerFramesPerSecond;
+    auto server = StartServer({"--room-time", std::to_string(seconds)});
+    ASSERT_TRUE(server);
+    ShortenRooms(steps);
+    ASSERT_EQ(LogIn(*server), true);
+    Match();
+    // The other client joins the running room and fast-forwards.
+    StartOther(*server, steps);
+    PlayUntilTheEnd();
+    const Other theOther = WaitForOther();
+
+    ASSERT_NE(trace, nullptr);
+    ASSERT_EQ(trace->Hashes().size(), static_cast<std::size_t>(steps));
+    EXPECT_EQ(theOther.exitCode, 0);
+    EXPECT_EQ(theOther.steps, steps);
+    EXPECT_EQ(theOther.lost, 0);
+    ASSERT_EQ(theOther.hashes.size(), trace->Hashes().size());
+    for (std::size_t i = 0; i < trace->Hashes().size(); ++i)
+        ASSERT_EQ(theOther.hashes[i], trace->Hashes()[i]) << "first difference at step " << i + 1;
+    // Both players are in this client's roster, and the frames brought this
+    // one's buttons: the last code pressed right.
+    EXPECT_EQ(PlayerManager::Instance()->GetPlayerCount(), 2);
+    Player* local = PlayerManager::Instance()->localPlayer;
+    ASSERT_NE(local, nullptr);
+    EXPECT_TRUE(local->comRef.inputHandle->curInput().right());
+    EXPECT_FALSE(local->comRef.inputHandle->curInput().left());
+    EXPECT_EQ(GameTimer::Instance().frameCount, steps);
+}
+
+TEST_F(BattleTraceTest, DroppedClientsReconnectAndStillAgree)
+{
+    const int seconds = 3;
+    const int steps = seconds * kInnerFramesPerSecond;
+    auto server = StartServer({"--room-time", std::to_string(seconds), "--drop-at-frame", "8"});
+    ASSERT_TRUE(server);
+    ShortenRooms(steps);
+    ASSERT_EQ(LogIn(*server), true);
+    Match();
+    StartOther(*server, steps);
+    PlayUntilTheEnd();
+    const Other theOther = WaitForOther();
+
+    // Server frame 8 comes two seconds in, when both are in the room.
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(theOther.lost, 1);
+    EXPECT_EQ(GameTimer::Instance().frameCount, steps);
+    EXPECT_EQ(theOther.exitCode, 0);
+    EXPECT_EQ(theOther.steps, steps);
+    ASSERT_NE(trace, nullptr);
+    ASSERT_EQ(theOther.hashes.size(), trace->Hashes().size());
+    for (std::size_t i = 0; i < trace->Hashes().size(); ++i)
+        ASSERT_EQ(theOther.hashes[i], trace->Hashes()[i]) << "first difference at step " << i + 1;
+}
+
+} // namespace
+} // namespace E2e

@@ -1,0 +1,77 @@
+// A second client for the end-to-end battle tests, in a process of its own:
+// it logs in as a guest, asks for a room, plays the battle that the ready
+// notice loads (at most the given number of steps) and prints, one line
+// each, the state hash of every step, the connections it lost and the
+// steps it ran:
+//   STEP <n> <hash>
+//   LOST <count>
+//   END <steps>
+// Usage: quorvel_e2e_trace_client LOGIN_PORT ROOM_ID STEPS PREFS_FILE
+#include "app/HeadlessClient.h"
+#include "battle/BattleHooks.h"
+#include "battle/BattleManager.h"
+#include "battle/BattleStateTrace.h"
+#include "battle/GameTimer.h"
+#include "data/DataCenter.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/SceneManager.h"
+#include "network/NetworkManager.h"
+
+#include "gateproto/gateproto.pb.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s LOGIN_PORT ROOM_ID STEPS PREFS_FILE\n", argv[0]);
+        return 2;
+    }
+    const auto port = static_cast<std::uint16_t>(std::stoi(argv[1]));
+    const auto room = static_cast<std::uint32_t>(std::stoul(argv[2]));
+    const int steps = std::stoi(argv[3]);
+    Engine::PlayerPrefs::SetStorePath(argv[4]);
+    Engine::Debug::SetEchoToStderr(false);
+
+    HeadlessClient::StartUp();
+    // The server's rooms are shortened; the caretaker's place at the end of
+    // the set-up is where the room's length is given.
+    BattleHooks::CaretakerInitialize = [steps] { BattleManager::Instance()->blackboard.remainFrame = steps; };
+    BattleStateTrace* trace = nullptr;
+    Engine::SceneManager::SceneLoaded().Add([&trace](const Engine::Scene&, Engine::LoadSceneMode) {
+        if (BattleManager* manager = BattleManager::Instance())
+            trace = manager->gameObject()->AddComponent<BattleStateTrace>();
+    });
+    int lost = 0;
+    Network::NetworkManager::OnNetworkError.Add([&lost](Network::ProtocolDataType) { ++lost; });
+
+    HeadlessClient::InitLogin("127.0.0.1", port, 5000);
+    std::optional<bool> login;
+    HeadlessClient::BeginLogin([&login](bool success) { login = success; });
+    int code = 1;
+    if (HeadlessClient::RunUntil([&] { return login.has_value(); }, std::chrono::seconds(15)) && *login) {
+        auto match = std::make_shared<gateproto::PlayerMatchReq>();
+        match->set_room_id(room);
+        match->set_session_id(DataCenter::sessionId);
+        match->set_frame_id(0);
+        Network::NetworkManager::SendRequest(DataCenter::protocolDataType, match, true);
+        if (HeadlessClient::RunUntil([] { return BattleManager::Valid() && BattleManager::Instance()->battleEnd(); },
+                                     std::chrono::seconds(30)))
+            code = 0;
+    }
+    if (trace != nullptr) {
+        const auto& hashes = trace->Hashes();
+        for (std::size_t i = 0; i < hashes.size(); ++i)
+            std::printf("STEP %zu %llu\n", i + 1, static_cast<unsigned long long>(hashes[i]));
+    }
+    std::printf("LOST %d\nEND %d\n", lost, GameTimer::Instance().frameCount);
+    std::fflush(stdout);
+    HeadlessClient::ShutDown();
+    return code;
+}
