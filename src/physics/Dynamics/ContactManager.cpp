@@ -17,13 +17,22 @@ namespace {
 // contact handler cannot leave the manager believing it is still colliding.
 class CollidingScope {
 public:
-    explicit CollidingScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~CollidingScope() { flag_ = false; }
+    CollidingScope(bool& flag, ContactTable& table) : flag_(flag), table_(table)
+    {
+        flag_ = true;
+        table_.SetLocked(true);
+    }
+    ~CollidingScope()
+    {
+        flag_ = false;
+        table_.SetLocked(false);
+    }
     CollidingScope(const CollidingScope&) = delete;
     CollidingScope& operator=(const CollidingScope&) = delete;
 
 private:
     bool& flag_;
+    ContactTable& table_;
 };
 
 void Unlink(ContactEdge& node, Body* body)
@@ -65,6 +74,7 @@ void ContactManager::FindNewContacts()
     if (_colliding)
         return;
     BroadPhase->UpdatePairs(OnBroadphaseCollision);
+    ContactList.Settle();
 }
 
 void ContactManager::AddPair(FixtureProxy& proxyA, FixtureProxy& proxyB)
@@ -110,7 +120,7 @@ void ContactManager::AddPair(FixtureProxy& proxyA, FixtureProxy& proxyB)
         return;
 
     Contact* c = CreateContact(fixtureA, indexA, fixtureB, indexB);
-    ContactList.insert(c);
+    ContactList.Insert(c);
 
     // Link the contact into both bodies' lists, newest first.
     Body* contactBodyA = c->FixtureA->Body();
@@ -175,8 +185,10 @@ void ContactManager::Destroy(Contact* contact)
 
 void ContactManager::FlushGC()
 {
+    if (_removeList.empty())
+        return;
+    ContactList.RemoveReleased();
     for (Contact* contact : _removeList) {
-        ContactList.erase(contact);
         _world->ContactPool.push_back(contact);
         contact->Reset(nullptr, 0, nullptr, 0);
     }
@@ -185,9 +197,12 @@ void ContactManager::FlushGC()
 
 void ContactManager::Collide()
 {
-    CollidingScope scope(_colliding);
+    ContactList.Settle();
+    CollidingScope scope(_colliding, ContactList);
 
-    for (Contact* c : ContactList) {
+    const std::vector<Contact*>& contacts = ContactList.Sorted();
+    for (std::size_t i = 0; i < contacts.size(); ++i) {
+        Contact* c = contacts[i];
         if (Has(c->Flags, ContactFlags::GC))
             continue;
 
