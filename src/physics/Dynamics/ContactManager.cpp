@@ -123,8 +123,8 @@ void ContactManager::AddPair(FixtureProxy& proxyA, FixtureProxy& proxyB)
     ContactList.Insert(c);
 
     // Link the contact into both bodies' lists, newest first.
-    Body* contactBodyA = c->FixtureA->Body();
-    Body* contactBodyB = c->FixtureB->Body();
+    Body* contactBodyA = c->_bodyA;
+    Body* contactBodyB = c->_bodyB;
     LinkAtHead(c->NodeA, c, contactBodyA, contactBodyB);
     LinkAtHead(c->NodeB, c, contactBodyB, contactBodyA);
 }
@@ -168,10 +168,8 @@ void ContactManager::Destroy(Contact* contact)
     if (Has(contact->Flags, ContactFlags::GC))
         return;
 
-    Fixture* fixtureA = contact->FixtureA;
-    Fixture* fixtureB = contact->FixtureB;
-    Body* bodyA = fixtureA->Body();
-    Body* bodyB = fixtureB->Body();
+    Body* bodyA = contact->_bodyA;
+    Body* bodyB = contact->_bodyB;
 
     if (EndContact && contact->IsTouching())
         EndContact.Invoke(contact);
@@ -206,12 +204,8 @@ void ContactManager::Collide()
         if (Has(c->Flags, ContactFlags::GC))
             continue;
 
-        Fixture* fixtureA = c->FixtureA;
-        Fixture* fixtureB = c->FixtureB;
-        int indexA = c->ChildIndexA;
-        int indexB = c->ChildIndexB;
-        Body* bodyA = fixtureA->Body();
-        Body* bodyB = fixtureB->Body();
+        Body* bodyA = c->_bodyA;
+        Body* bodyB = c->_bodyB;
 
         // A contact between resting bodies keeps its state untouched.
         if (!IsActive(bodyA) && !IsActive(bodyB))
@@ -222,16 +216,14 @@ void ContactManager::Collide()
                 Destroy(c);
                 continue;
             }
-            if (!ShouldCollide(fixtureA, fixtureB)) {
+            if (!ShouldCollide(c->FixtureA, c->FixtureB)) {
                 Destroy(c);
                 continue;
             }
             c->Flags &= ~ContactFlags::Filter;
         }
 
-        int proxyIdA = fixtureA->Proxies[indexA].ProxyId;
-        int proxyIdB = fixtureB->Proxies[indexB].ProxyId;
-        if (!BroadPhase->TestOverlap(proxyIdA, proxyIdB)) {
+        if (!BroadPhase->TestOverlap(c->_proxyIdA, c->_proxyIdB)) {
             // The fat boxes parted: end the touch and destroy the contact.
             if (c->IsTouching())
                 c->RaiseSeparation();

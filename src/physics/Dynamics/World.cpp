@@ -170,8 +170,12 @@ void World::Solve(const TimeStep& step)
 
     for (Body* b : _bodyList)
         b->Flags &= ~BodyFlags::Island;
-    for (Contact* c : _contactManager->ContactList)
+    // Only the island search sets a contact's Island flag (and a contact's
+    // reset clears it), so clearing the contacts the last search marked
+    // clears it on every contact of the table.
+    for (Contact* c : _islandContacts)
         c->Flags &= ~ContactFlags::Island;
+    _islandContacts.clear();
 
     if (static_cast<int>(_stack.capacity()) < bodyCount)
         _stack.reserve(std::max(static_cast<std::size_t>(bodyCount), _stack.capacity() * 2));
@@ -212,6 +216,7 @@ void World::Solve(const TimeStep& step)
                     continue;
 
                 contact->Flags |= ContactFlags::Island;
+                _islandContacts.push_back(contact);
                 Body* other = ce->Other;
                 if (Has(other->Flags, BodyFlags::Island))
                     continue;

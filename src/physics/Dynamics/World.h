@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "physics/Collision/TimeOfImpact.h"
 #include "physics/Common/Flags.h"
 #include "physics/Common/HandlerList.h"
+#include "physics/Common/RingQueue.h"
 #include "physics/Common/UserObject.h"
 #include "physics/Dynamics/ContactManager.h"
 #include "physics/Dynamics/Island.h"
@@ -52,7 +52,8 @@ public:
     ::Event<Body*> BodyAdded;
     ::Event<Body*> BodyRemoved;
     ::Event<> OnCollisionFinished;
-    std::deque<Contacts::Contact*> ContactPool;
+    // Destroyed contacts waiting for reuse, oldest first.
+    Common::RingQueue<Contacts::Contact*> ContactPool{256};
     ::Event<Fixture*> FixtureAdded;
     ::Event<Fixture*> FixtureRemoved;
     WorldFlags Flags = WorldFlags::ClearForces;
@@ -124,6 +125,8 @@ private:
     std::vector<std::unique_ptr<Body>> _bodies;
     std::vector<std::unique_ptr<Body>> _freeBodies;
     std::vector<std::unique_ptr<Fixture>> _freeFixtures;
+    // The contacts the last island search marked.
+    std::vector<Contacts::Contact*> _islandContacts;
 };
 
 } // namespace KestrowPhysics::Dynamics

@@ -59,21 +59,46 @@ public:
 
 // One pair of fixtures of two different bodies whose broad-phase boxes
 // overlap: its manifold, touch state and place in the contact table.
-class Contact {
+//
+// The public surface comes first. The fields are laid out for the contact
+// update, which visits every contact once per step: what it reads for every
+// contact (flags, key, the fixtures, the bodies and proxies cached from
+// them) shares the contact's first cache line, the list links the island
+// search follows take the second, and the manifold follows.
+class alignas(64) Contact {
 public:
+    ContactFlags Flags = ContactFlags::None;
+    // The pair key (see PairKey); internal to the contact table's order.
+    int _hash = 0;
+    // The broad-phase proxies of the two children, cached at reset: a
+    // fixture's proxies are only removed after its contacts are destroyed.
+    // Internal to the contact manager.
+    int _proxyIdA = -1;
+    int _proxyIdB = -1;
     Dynamics::Fixture* FixtureA = nullptr;
     Dynamics::Fixture* FixtureB = nullptr;
-    ContactFlags Flags = ContactFlags::None;
-    DFloat TangentSpeed;
-    Collision::Manifold Manifold;
-    ContactEdge NodeA;
-    ContactEdge NodeB;
-    DFloat TOI;
-    int TOICount = 0;
-    ContactType _type = ContactType::NotSupported;
-    int _hash = 0;
+    // The fixtures' bodies, cached at reset (a fixture never changes its
+    // body). Internal to the contact manager and the island search.
+    Dynamics::Body* _bodyA = nullptr;
+    Dynamics::Body* _bodyB = nullptr;
     int ChildIndexA = 0;
     int ChildIndexB = 0;
+    ContactType _type = ContactType::NotSupported;
+    // The contact's entries in the contact lists of body A and body B.
+    ContactEdge NodeA;
+    ContactEdge NodeB;
+
+    // The deterministic tie-break of equal pair keys: the two bodies'
+    // numbers and the creation number of the contact. Internal to the
+    // contact table's order.
+    int _bodyIdA = 0;
+    int _bodyIdB = 0;
+    std::uint64_t _serial = 0;
+
+    Collision::Manifold Manifold;
+    DFloat TangentSpeed;
+    DFloat TOI;
+    int TOICount = 0;
 
     // The contact type by the shape types of the two fixtures, in the order
     // they were passed to creation.
@@ -103,11 +128,13 @@ public:
     void GetManifold(Collision::Manifold& manifold) const { manifold = Manifold; }
 
     // The manifold in world coordinates: a normal from A to B and up to two
-    // points midway between the two surfaces.
+    // points midway between the two surfaces. Once a fixture of the contact
+    // has been destroyed (for instance by an earlier handler of the same
+    // step), the manifold is empty: a zero normal and zero points.
     void GetWorldManifold(DVector2& normal, Common::FixedArray2<DVector2>& points) const;
 
     // A penetration figure without the shapes' radii (for circles, the
-    // squared distance of the centres).
+    // squared distance of the centres); 0 once a fixture has been destroyed.
     DFloat GetPenetration() const;
 
     // Ordering and identity of the contact table: by pair key.
@@ -126,13 +153,9 @@ public:
     // Fixture A's separation handlers, then fixture B's.
     void RaiseSeparation();
 
-    // The deterministic tie-break of equal pair keys: the two bodies'
-    // numbers and the creation number of the contact.
-    int _bodyIdA = 0;
-    int _bodyIdB = 0;
-    std::uint64_t _serial = 0;
-
 private:
+    // False once a fixture of the contact has been destroyed.
+    bool FixturesAlive() const;
     void Evaluate(Collision::Manifold& manifold, const Common::Transform& transformA,
                   const Common::Transform& transformB) const;
 };
