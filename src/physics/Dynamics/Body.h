@@ -62,24 +62,28 @@ public:
     // The next body number; the world's constructor sets it to 0.
     static inline int _bodyIdCounter = 0;
 
-    DFloat AngularVelocityInternal;
-    int BodyId = 0;
+    // The fields a step reads for every body come first (flags, type, the
+    // contact list, velocities, sweep and transforms), the rest after them.
     BodyFlags Flags = BodyFlags::None;
+    Dynamics::BodyType _bodyType = Dynamics::BodyType::Static;
+    // The body's place in the current island; internal to the island.
+    int IslandIndex = 0;
+    int BodyId = 0;
+    Contacts::ContactEdge* ContactList = nullptr;
     DVector2 LinearVelocityInternal;
+    DFloat AngularVelocityInternal;
     DFloat SleepTime;
-    Common::Sweep Sweep;
     Dynamics::World* World = nullptr;
+    Common::Sweep Sweep;
     Common::Transform Xf;
     Common::Transform Xf0;
-    Dynamics::BodyType _bodyType = Dynamics::BodyType::Static;
-    int IslandIndex = 0;
+    std::vector<Fixture*> FixtureList;
+
     // Raised after the position or rotation changed: the position, the
     // rotation and the kind (1 position set, 2 rotation set, 3 transform
     // synchronised).
     ::Event<DVector2, DFloat, int> OnChangePosAndRot;
     bool InWorld = false;
-    std::vector<Fixture*> FixtureList;
-    Contacts::ContactEdge* ContactList = nullptr;
     Common::UserObject UserData;
     std::string UserTag;
     ::KRBodyComponent* UserKRBodyComponent = nullptr;
@@ -170,6 +174,18 @@ private:
 
     // Destroys every contact of the body, walking its list from the head.
     void DestroyAllContacts();
+    // The rotation of an angle. The step turns the same angles into
+    // rotations again and again (the angle before and after a step, and an
+    // unchanged angle when the body does not turn), so the last two are
+    // kept; the result is the same as Rot::Set's.
+    Common::Rot RotationOf(DFloat angle);
+    struct RotationMemo {
+        DFloat angle;
+        Common::Rot rotation;
+        bool valid = false;
+    };
+    RotationMemo _rotationMemo[2];
+    int _rotationMemoNext = 0;
     // The body's fixtures are owned here; FixtureList keeps their order.
     std::vector<std::unique_ptr<Fixture>> _ownedFixtures;
     bool _removed = false;

@@ -185,7 +185,9 @@ void ContactManager::FlushGC()
 {
     if (_removeList.empty())
         return;
-    ContactList.RemoveReleased();
+    // The pool takes the contacts in the order they were destroyed.
+    _releaseScratch.assign(_removeList.begin(), _removeList.end());
+    ContactList.RemoveReleased(_releaseScratch);
     for (Contact* contact : _removeList) {
         _world->ContactPool.push_back(contact);
         contact->Reset(nullptr, 0, nullptr, 0);

@@ -58,6 +58,7 @@ private:
     Contacts::Contact* CreateContact(Fixture* fixtureA, int indexA, Fixture* fixtureB, int indexB);
 
     std::vector<Contacts::Contact*> _removeList;
+    std::vector<Contacts::Contact*> _releaseScratch;
     bool _colliding = false;
     Dynamics::World* _world = nullptr;
     std::uint64_t _nextSerial = 0;

@@ -57,8 +57,9 @@ public:
     // Merges the contacts added since the last call into their places.
     void Settle() const;
 
-    // Removes every contact whose GC flag is set.
-    void RemoveReleased();
+    // Removes the given contacts (each destroyed, with its GC flag set);
+    // sorts the list it is given into the table's order.
+    void RemoveReleased(std::vector<Contacts::Contact*>& released);
 
     // Locks the table while the contacts are updated (see above).
     void SetLocked(bool locked) { locked_ = locked; }

@@ -60,34 +60,36 @@ public:
 // One pair of fixtures of two different bodies whose broad-phase boxes
 // overlap: its manifold, touch state and place in the contact table.
 //
-// The public surface comes first. The fields are laid out for the contact
-// update, which visits every contact once per step: what it reads for every
-// contact (flags, key, the fixtures, the bodies and proxies cached from
-// them) shares the contact's first cache line, the list links the island
-// search follows take the second, and the manifold follows.
+// The public surface comes first. The fields are laid out for the step,
+// which visits every contact several times: the first cache line holds the
+// flags with body A's list entry (so the island search, coming from body A,
+// reads one line) and what the contact update reads first (body A, the
+// proxies); the second line body B's list entry, the fixtures and body B;
+// the manifold follows.
 class alignas(64) Contact {
 public:
     ContactFlags Flags = ContactFlags::None;
     // The pair key (see PairKey); internal to the contact table's order.
     int _hash = 0;
+    // The contact's entry in the contact list of body A.
+    ContactEdge NodeA;
+    // The fixtures' bodies, cached at reset (a fixture never changes its
+    // body). Internal to the contact manager and the island search.
+    Dynamics::Body* _bodyA = nullptr;
     // The broad-phase proxies of the two children, cached at reset: a
     // fixture's proxies are only removed after its contacts are destroyed.
     // Internal to the contact manager.
     int _proxyIdA = -1;
     int _proxyIdB = -1;
-    Dynamics::Fixture* FixtureA = nullptr;
-    Dynamics::Fixture* FixtureB = nullptr;
-    // The fixtures' bodies, cached at reset (a fixture never changes its
-    // body). Internal to the contact manager and the island search.
-    Dynamics::Body* _bodyA = nullptr;
-    Dynamics::Body* _bodyB = nullptr;
     int ChildIndexA = 0;
     int ChildIndexB = 0;
-    ContactType _type = ContactType::NotSupported;
-    // The contact's entries in the contact lists of body A and body B.
-    ContactEdge NodeA;
-    ContactEdge NodeB;
 
+    // The contact's entry in the contact list of body B.
+    ContactEdge NodeB;
+    Dynamics::Fixture* FixtureA = nullptr;
+    Dynamics::Fixture* FixtureB = nullptr;
+    Dynamics::Body* _bodyB = nullptr;
+    ContactType _type = ContactType::NotSupported;
     // The deterministic tie-break of equal pair keys: the two bodies'
     // numbers and the creation number of the contact. Internal to the
     // contact table's order.
