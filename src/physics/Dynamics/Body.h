@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Event.h"
 #include "physics/Collision/Shapes/Shape.h"
 #include "physics/Common/Flags.h"
 #include "physics/Common/HandlerList.h"
@@ -82,7 +81,7 @@ public:
     // Raised after the position or rotation changed: the position, the
     // rotation and the kind (1 position set, 2 rotation set, 3 transform
     // synchronised).
-    ::Event<DVector2, DFloat, int> OnChangePosAndRot;
+    Common::HandlerList<void(DVector2, DFloat, int)> OnChangePosAndRot;
     bool InWorld = false;
     Common::UserObject UserData;
     std::string UserTag;

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/Event.h"
 #include "physics/Collision/TimeOfImpact.h"
 #include "physics/Common/Flags.h"
 #include "physics/Common/HandlerList.h"
@@ -49,13 +48,13 @@ using RayCastCallback = std::function<DFloat(Fixture*, const DVector2&, const DV
 // it resolves no collision.
 class World {
 public:
-    ::Event<Body*> BodyAdded;
-    ::Event<Body*> BodyRemoved;
-    ::Event<> OnCollisionFinished;
+    Common::HandlerList<void(Body*)> BodyAdded;
+    Common::HandlerList<void(Body*)> BodyRemoved;
+    Common::HandlerList<void()> OnCollisionFinished;
     // Destroyed contacts waiting for reuse, oldest first.
     Common::RingQueue<Contacts::Contact*> ContactPool{256};
-    ::Event<Fixture*> FixtureAdded;
-    ::Event<Fixture*> FixtureRemoved;
+    Common::HandlerList<void(Fixture*)> FixtureAdded;
+    Common::HandlerList<void(Fixture*)> FixtureRemoved;
     WorldFlags Flags = WorldFlags::ClearForces;
     DFloat _invDt0;
     Dynamics::Island Island;
