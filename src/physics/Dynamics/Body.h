@@ -58,36 +58,6 @@ namespace KestrowPhysics::Dynamics {
 // the contacts that referred to it have been released.
 class Body {
 public:
-    // The next body number; the world's constructor sets it to 0.
-    static inline int _bodyIdCounter = 0;
-
-    // The fields a step reads for every body come first (flags, type, the
-    // contact list, velocities, sweep and transforms), the rest after them.
-    BodyFlags Flags = BodyFlags::None;
-    Dynamics::BodyType _bodyType = Dynamics::BodyType::Static;
-    // The body's place in the current island; internal to the island.
-    int IslandIndex = 0;
-    int BodyId = 0;
-    Contacts::ContactEdge* ContactList = nullptr;
-    DVector2 LinearVelocityInternal;
-    DFloat AngularVelocityInternal;
-    DFloat SleepTime;
-    Dynamics::World* World = nullptr;
-    Common::Sweep Sweep;
-    Common::Transform Xf;
-    Common::Transform Xf0;
-    std::vector<Fixture*> FixtureList;
-
-    // Raised after the position or rotation changed: the position, the
-    // rotation and the kind (1 position set, 2 rotation set, 3 transform
-    // synchronised).
-    Common::HandlerList<void(DVector2, DFloat, int)> OnChangePosAndRot;
-    bool InWorld = false;
-    Common::UserObject UserData;
-    std::string UserTag;
-    ::KRBodyComponent* UserKRBodyComponent = nullptr;
-    bool IsDisposed = false;
-
     Body(const Body&) = delete;
     Body& operator=(const Body&) = delete;
     ~Body();
@@ -165,6 +135,48 @@ public:
     void Advance(DFloat alpha);
 
     static void ResetBodyCounter() { _bodyIdCounter = 0; }
+
+    // The next body number (process-wide); every world's constructor sets it
+    // to 0.
+    static inline int _bodyIdCounter = 0;
+
+    // Data. The fields a step reads for every body come first (flags, type,
+    // the contact list, velocities, sweep and transforms), the rest after
+    // them. Marked "internal" are the fields the island and the contact
+    // manager keep; game code goes through the operations above.
+    //
+    // Internal: the Island bit belongs to the island search.
+    BodyFlags Flags = BodyFlags::None;
+    // Internal: read through BodyType().
+    Dynamics::BodyType _bodyType = Dynamics::BodyType::Static;
+    // Internal: the body's place in the current island.
+    int IslandIndex = 0;
+    int BodyId = 0;
+    // Internal: head of the body's contact edges, newest first (kept by the
+    // contact manager; walked by the island search).
+    Contacts::ContactEdge* ContactList = nullptr;
+    // Internal: read and written through the velocity operations.
+    DVector2 LinearVelocityInternal;
+    DFloat AngularVelocityInternal;
+    // Internal: seconds below the sleep tolerances (the island).
+    DFloat SleepTime;
+    Dynamics::World* World = nullptr;
+    // Internal: the centre and angle before and after the step (the island).
+    Common::Sweep Sweep;
+    Common::Transform Xf;
+    // Internal: the transform at the start of the step, for the broad phase.
+    Common::Transform Xf0;
+    std::vector<Fixture*> FixtureList;
+
+    // Raised after the position or rotation changed: the position, the
+    // rotation and the kind (1 position set, 2 rotation set, 3 transform
+    // synchronised).
+    Common::HandlerList<void(DVector2, DFloat, int)> OnChangePosAndRot;
+    bool InWorld = false;
+    Common::UserObject UserData;
+    std::string UserTag;
+    ::KRBodyComponent* UserKRBodyComponent = nullptr;
+    bool IsDisposed = false;
 
 private:
     friend class Dynamics::World;

@@ -68,40 +68,6 @@ public:
 // the manifold follows.
 class alignas(64) Contact {
 public:
-    ContactFlags Flags = ContactFlags::None;
-    // The pair key (see PairKey); internal to the contact table's order.
-    int _hash = 0;
-    // The contact's entry in the contact list of body A.
-    ContactEdge NodeA;
-    // The fixtures' bodies, cached at reset (a fixture never changes its
-    // body). Internal to the contact manager and the island search.
-    Dynamics::Body* _bodyA = nullptr;
-    // The broad-phase proxies of the two children, cached at reset: a
-    // fixture's proxies are only removed after its contacts are destroyed.
-    // Internal to the contact manager.
-    int _proxyIdA = -1;
-    int _proxyIdB = -1;
-    int ChildIndexA = 0;
-    int ChildIndexB = 0;
-
-    // The contact's entry in the contact list of body B.
-    ContactEdge NodeB;
-    Dynamics::Fixture* FixtureA = nullptr;
-    Dynamics::Fixture* FixtureB = nullptr;
-    Dynamics::Body* _bodyB = nullptr;
-    ContactType _type = ContactType::NotSupported;
-    // The deterministic tie-break of equal pair keys: the two bodies'
-    // numbers and the creation number of the contact. Internal to the
-    // contact table's order.
-    int _bodyIdA = 0;
-    int _bodyIdB = 0;
-    std::uint64_t _serial = 0;
-
-    Collision::Manifold Manifold;
-    DFloat TangentSpeed;
-    DFloat TOI;
-    int TOICount = 0;
-
     // The contact type by the shape types of the two fixtures, in the order
     // they were passed to creation.
     static const ContactType _registers[4][4];
@@ -154,6 +120,43 @@ public:
 
     // Fixture A's separation handlers, then fixture B's.
     void RaiseSeparation();
+
+    // Data, in the order described above. Marked "internal" are the fields
+    // the contact table, the contact manager and the island search keep.
+    // The Island bit belongs to the island search, GC to the contact manager.
+    ContactFlags Flags = ContactFlags::None;
+    // Internal: the pair key (see PairKey), the table's first order.
+    int _hash = 0;
+    // The contact's entry in the contact list of body A.
+    ContactEdge NodeA;
+    // Internal: the fixtures' bodies, cached at reset (a fixture never
+    // changes its body), for the contact manager.
+    Dynamics::Body* _bodyA = nullptr;
+    // Internal: the broad-phase proxies of the two children, cached at
+    // reset (a fixture's proxies are only removed after its contacts are
+    // destroyed), for the contact manager.
+    int _proxyIdA = -1;
+    int _proxyIdB = -1;
+    int ChildIndexA = 0;
+    int ChildIndexB = 0;
+
+    // The contact's entry in the contact list of body B.
+    ContactEdge NodeB;
+    Dynamics::Fixture* FixtureA = nullptr;
+    Dynamics::Fixture* FixtureB = nullptr;
+    Dynamics::Body* _bodyB = nullptr;
+    ContactType _type = ContactType::NotSupported;
+    // Internal: the deterministic tie-break of equal pair keys in the
+    // table's order: the two bodies' numbers and the contact's creation
+    // number.
+    int _bodyIdA = 0;
+    int _bodyIdB = 0;
+    std::uint64_t _serial = 0;
+
+    Collision::Manifold Manifold;
+    DFloat TangentSpeed;
+    DFloat TOI;
+    int TOICount = 0;
 
 private:
     // False once a fixture of the contact has been destroyed.
