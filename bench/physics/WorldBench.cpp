@@ -1,10 +1,11 @@
 // The same scene in both engines: N moving boxes and circles (random
 // velocities from a fixed seed) in a walled arena at constant density, for
-// N = 100, 300, 1,000, 3,000 and 10,000. After a warm-up of 50 steps the
+// N = 100, 300, 1,000, 3,000 and 10,000. After a warm-up of 200 steps the
 // scene is stepped at the game's physics step (1,000 times up to 1,000
 // bodies, 300 times at 3,000, 100 times at 10,000); the reported time is the
-// mean time of one step, `us_per_body` the same divided by N, and
-// `allocs_per_step` the heap allocations (operator new) a step makes.
+// mean processor time of one step (the thread's own, so that other processes
+// on a shared machine do not inflate it), `us_per_body` the same divided by
+// N, and `allocs_per_step` the heap allocations (operator new) a step makes.
 //   Quorvel:       World::Step(raw 2184) with the moving shapes as dynamic bodies.
 //   Box2D dynamic: b2World::Step(1/30 s) with the moving shapes as dynamic
 //                  bodies, zero gravity, velocities re-set every step.
@@ -22,10 +23,10 @@
 
 #include <box2d/box2d.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <new>
 #include <vector>
@@ -57,7 +58,7 @@ namespace {
 
 using namespace WorldBench;
 
-constexpr int kWarmUpSteps = 50;
+constexpr int kWarmUpSteps = 200;
 
 int StepsFor(int count)
 {
@@ -71,13 +72,18 @@ int StepsFor(int count)
 template <typename StepFn>
 void TimeSteps(benchmark::State& state, int steps, StepFn&& step)
 {
+    auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
     std::uint64_t allocationsBefore = g_allocations;
-    auto start = std::chrono::steady_clock::now();
+    double start = now();
     for (int s = 0; s < steps; ++s)
         step();
-    auto end = std::chrono::steady_clock::now();
+    double end = now();
     std::uint64_t allocations = g_allocations - allocationsBefore;
-    double perStep = std::chrono::duration<double>(end - start).count() / steps;
+    double perStep = (end - start) / steps;
     state.SetIterationTime(perStep);
     state.counters["us_per_body"] = perStep * 1e6 / static_cast<double>(state.range(0));
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / steps;

@@ -201,7 +201,34 @@ void ContactManager::Collide()
     CollidingScope scope(_colliding, ContactList);
 
     const std::vector<Contact*>& contacts = ContactList.Sorted();
-    for (std::size_t i = 0; i < contacts.size(); ++i) {
+    const std::size_t count = contacts.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // The table is in key order, not in memory order: fetch the
+        // contacts a few places ahead, their bodies and fixtures once the
+        // contacts are in, and the shapes and transforms after that.
+        if (i + 8 < count) {
+            const Contact* ahead = contacts[i + 8];
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+        }
+        if (i + 4 < count) {
+            const Contact* ahead = contacts[i + 4];
+            __builtin_prefetch(ahead->_bodyA);
+            __builtin_prefetch(ahead->_bodyB);
+            __builtin_prefetch(ahead->FixtureA);
+            __builtin_prefetch(ahead->FixtureB);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 192);
+        }
+        if (i + 2 < count) {
+            const Contact* ahead = contacts[i + 2];
+            __builtin_prefetch(&ahead->_bodyA->Xf);
+            __builtin_prefetch(&ahead->_bodyB->Xf);
+            if (ahead->FixtureA != nullptr && ahead->FixtureB != nullptr) {
+                __builtin_prefetch(ahead->FixtureA->Shape());
+                __builtin_prefetch(ahead->FixtureB->Shape());
+            }
+        }
         Contact* c = contacts[i];
         if (Has(c->Flags, ContactFlags::GC))
             continue;

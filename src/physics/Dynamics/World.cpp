@@ -238,8 +238,24 @@ void World::Solve(const TimeStep& step)
         }
     }
 
-    // Cover each moved body's sweep in the broad phase.
-    for (Body* b : _bodyList) {
+    // Cover each moved body's sweep in the broad phase. The fixtures and
+    // their shapes live apart from the bodies: fetch them a few bodies ahead.
+    const std::size_t listSize = _bodyList.size();
+    for (std::size_t i = 0; i < listSize; ++i) {
+        Body* b = _bodyList[i];
+        if (i + 4 < listSize) {
+            const Body* ahead = _bodyList[i + 4];
+            if (!ahead->FixtureList.empty())
+                __builtin_prefetch(ahead->FixtureList.front());
+        }
+        if (i + 2 < listSize) {
+            const Body* ahead = _bodyList[i + 2];
+            if (!ahead->FixtureList.empty()) {
+                const Fixture* fixture = ahead->FixtureList.front();
+                __builtin_prefetch(fixture->Shape());
+                __builtin_prefetch(fixture->Proxies.data());
+            }
+        }
         if (!Has(b->Flags, BodyFlags::Island))
             continue;
         if (b->BodyType() == BodyType::Static)
