@@ -185,6 +185,22 @@ void World::Solve(const TimeStep& step)
 
     // Islands are seeded from the last body backwards.
     for (int index = bodyCount - 1; index >= 0; --index) {
+        // Most seeds make an island of their own whose search walks the
+        // seed's contact list: fetch the list's first edges (in contacts
+        // scattered over memory) a few seeds ahead.
+        if (index >= 4) {
+            const ContactEdge* edge = _bodyList[static_cast<std::size_t>(index - 4)]->ContactList;
+            if (edge != nullptr)
+                __builtin_prefetch(edge);
+        }
+        if (index >= 2) {
+            const ContactEdge* edge = _bodyList[static_cast<std::size_t>(index - 2)]->ContactList;
+            if (edge != nullptr) {
+                __builtin_prefetch(edge->Contact);
+                if (edge->Next != nullptr)
+                    __builtin_prefetch(edge->Next);
+            }
+        }
         Body* seed = _bodyList[static_cast<std::size_t>(index)];
         if (Has(seed->Flags, BodyFlags::Island))
             continue;
@@ -243,6 +259,8 @@ void World::Solve(const TimeStep& step)
     const std::size_t listSize = _bodyList.size();
     for (std::size_t i = 0; i < listSize; ++i) {
         Body* b = _bodyList[i];
+        if (i + 8 < listSize)
+            __builtin_prefetch(&_bodyList[i + 8]->FixtureList);
         if (i + 4 < listSize) {
             const Body* ahead = _bodyList[i + 4];
             if (!ahead->FixtureList.empty())
