@@ -64,6 +64,7 @@ ContactManager::ContactManager(Dynamics::World* world, std::unique_ptr<Collision
     : BroadPhase(std::move(broadPhase)), _world(world)
 {
     _removeList.reserve(8);
+    _releaseScratch.reserve(256);
     OnBroadphaseCollision = [this](FixtureProxy& a, FixtureProxy& b) { AddPair(a, b); };
 }
 

@@ -38,6 +38,14 @@ class ContactTable {
 public:
     using const_iterator = std::vector<Contacts::Contact*>::const_iterator;
 
+    // Room for as many contacts as the world's contact pool starts with.
+    ContactTable()
+    {
+        entries_.reserve(256);
+        pending_.reserve(256);
+        scratch_.reserve(256);
+    }
+
     const_iterator begin() const
     {
         Settle();

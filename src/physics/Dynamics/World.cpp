@@ -25,6 +25,7 @@ World::World(const DVector2& gravity, std::unique_ptr<Collision::IBroadPhase> br
 {
     _stack.reserve(64);
     _bodyList.reserve(32);
+    _islandContacts.reserve(256);
     // Body numbers are a process-wide counter that every world restarts
     // (one world lives at a time): they break ties between equal pair keys,
     // so every client must number its bodies alike.
