@@ -34,8 +34,6 @@ public:
 
     // Read access for tests: the move buffer in use.
     const std::vector<int>& MoveBuffer() const { return _moveBuffer; }
-    // Read access for tests: the pairs the last UpdatePairs collected.
-    const std::vector<Pair>& PairBuffer() const { return _pairBuffer; }
 
 private:
     void BufferMove(int proxyId);
