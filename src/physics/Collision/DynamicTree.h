@@ -83,6 +83,15 @@ public:
         return true;
     }
 
+    // The stored value of a node without the range check, or nullptr for
+    // an id outside the pool (for fetching ahead).
+    const T* UserDataAt(int proxyId) const
+    {
+        if (proxyId < 0 || proxyId >= _nodeCapacity)
+            return nullptr;
+        return &_userData[static_cast<std::size_t>(proxyId)];
+    }
+
     const T& GetUserData(int proxyId) const
     {
         Node(proxyId); // range check
