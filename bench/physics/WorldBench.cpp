@@ -1,6 +1,11 @@
 // The same scene in both engines: N moving boxes and circles (random
-// velocities from a fixed seed) in a walled arena, stepped 1,000 times at the
-// game's physics step.
+// velocities from a fixed seed) in a walled arena at constant density, for
+// N = 100, 300, 1,000, 3,000 and 10,000. After a warm-up of 200 steps the
+// scene is stepped at the game's physics step (1,000 times up to 1,000
+// bodies, 300 times at 3,000, 100 times at 10,000); the reported time is the
+// mean processor time of one step (the thread's own, so that other processes
+// on a shared machine do not inflate it), `us_per_body` the same divided by
+// N, and `allocs_per_step` the heap allocations (operator new) a step makes.
 //   Quorvel:       World::Step(raw 2184) with the moving shapes as dynamic bodies.
 //   Box2D dynamic: b2World::Step(1/30 s) with the moving shapes as dynamic
 //                  bodies, zero gravity, velocities re-set every step.
@@ -14,163 +19,88 @@
 // guard, the benchmark catches an arithmetic error from a step and counts it.
 #include <benchmark/benchmark.h>
 
+#include "WorldBenchScene.h"
+
 #include <box2d/box2d.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
+#include <new>
 #include <vector>
 
-#include "core/Errors.h"
-#include "physics/Collision/Shapes/CircleShape.h"
-#include "physics/Collision/Shapes/PolygonShape.h"
-#include "physics/Dynamics/Body.h"
-#include "physics/Dynamics/Contacts/Contact.h"
-#include "physics/Dynamics/World.h"
+// The replaced operator delete frees what the replaced operator new took
+// from malloc; GCC cannot see that the two belong together.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+// Every allocation of the process is counted, so that a step's allocations
+// can be read off as the difference of two counts.
+namespace {
+std::uint64_t g_allocations = 0;
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    ++g_allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-constexpr int kSteps = 1000;
+using namespace WorldBench;
 
-struct Mover {
-    bool circle;
-    float x, y;   // start position
-    float vx, vy; // velocity
-    float size;   // half extent or radius
-};
+constexpr int kWarmUpSteps = 200;
 
-struct Scene {
-    float half; // half side of the arena's inside
-    std::vector<Mover> movers;
-};
-
-// A fixed-seed scene whose arena grows with the count (constant density).
-Scene MakeScene(int count)
+int StepsFor(int count)
 {
-    Scene scene;
-    scene.half = 1.25f * std::sqrt(static_cast<float>(count)) + 2.0f;
-    std::uint64_t state = 12345;
-    auto next = [&state]() {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<float>(state >> 40) / static_cast<float>(1ULL << 24); // [0, 1)
+    if (count <= 1000)
+        return 1000;
+    return count <= 3000 ? 300 : 100;
+}
+
+// Runs `steps` steps, reports the mean time of one step as the iteration's
+// time and the per-body and allocation figures as counters.
+template <typename StepFn>
+void TimeSteps(benchmark::State& state, int steps, StepFn&& step)
+{
+    auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
     };
-    for (int i = 0; i < count; ++i) {
-        Mover m;
-        m.circle = i % 2 == 1;
-        m.x = (next() * 2.0f - 1.0f) * (scene.half - 1.0f);
-        m.y = (next() * 2.0f - 1.0f) * (scene.half - 1.0f);
-        m.vx = (next() * 2.0f - 1.0f) * 5.0f;
-        m.vy = (next() * 2.0f - 1.0f) * 5.0f;
-        m.size = 0.3f + next() * 0.3f;
-        scene.movers.push_back(m);
-    }
-    return scene;
-}
-
-// ---------------------------------------------------------------- Quorvel
-namespace kp = KestrowPhysics;
-using kp::Dynamics::Body;
-using kp::Dynamics::BodyType;
-using kp::Dynamics::World;
-
-kp::Collision::Shapes::PolygonShape QBox(float hx, float hy)
-{
-    kp::Common::Vertices v(4);
-    v.push_back(DVector2(DFloat(-hx), DFloat(-hy)));
-    v.push_back(DVector2(DFloat(hx), DFloat(-hy)));
-    v.push_back(DVector2(DFloat(hx), DFloat(hy)));
-    v.push_back(DVector2(DFloat(-hx), DFloat(hy)));
-    return kp::Collision::Shapes::PolygonShape(v, DFloat(0));
-}
-
-struct QuorvelScene {
-    std::unique_ptr<World> world;
-    std::vector<Body*> bodies;
-    std::vector<DVector2> velocities;
-    DFloat bound;
-    int errors = 0;
-};
-
-QuorvelScene BuildQuorvel(const Scene& scene)
-{
-    QuorvelScene q;
-    q.world = std::make_unique<World>(DVector2(0, 0));
-    float h = scene.half;
-    q.bound = DFloat(h - 0.6f);
-    struct Wall {
-        float x, y, hx, hy;
-    };
-    int id = 1;
-    for (Wall w :
-         {Wall{0, -h - 1, h + 2, 1}, Wall{0, h + 1, h + 2, 1}, Wall{-h - 1, 0, 1, h + 2}, Wall{h + 1, 0, 1, h + 2}}) {
-        Body* wall = q.world->CreateBody();
-        wall->CreateFixture(QBox(w.hx, w.hy), id++, 0);
-        wall->SetPosition(DVector2(DFloat(w.x), DFloat(w.y)));
-    }
-    for (const Mover& m : scene.movers) {
-        Body* body = q.world->CreateBody();
-        if (m.circle)
-            body->CreateFixture(kp::Collision::Shapes::CircleShape(DVector2(), DFloat(m.size), DFloat(0)), 10, 0);
-        else
-            body->CreateFixture(QBox(m.size, m.size), 11, 0);
-        body->SetBodyType(BodyType::Dynamic);
-        body->SetPosition(DVector2(DFloat(m.x), DFloat(m.y)));
-        q.bodies.push_back(body);
-        q.velocities.push_back(DVector2(DFloat(m.vx), DFloat(m.vy)));
-    }
-    std::vector<DVector2>* velocities = &q.velocities;
-    for (std::size_t i = 0; i < q.bodies.size(); ++i) {
-        q.bodies[i]->AddOnCollision([velocities, i](kp::Dynamics::Fixture* self, kp::Dynamics::Fixture*,
-                                                    kp::Dynamics::Contacts::Contact* contact) {
-            DVector2 normal;
-            kp::Common::FixedArray2<DVector2> points;
-            contact->GetWorldManifold(normal, points);
-            DVector2& v = (*velocities)[i];
-            DFloat along = DVector2::Dot(v, normal);
-            bool isA = contact->FixtureA == self;
-            if ((isA && along > DFloat(0)) || (!isA && along < DFloat(0)))
-                v = v - normal * (DFloat(2) * along);
-            return true;
-        });
-    }
-    q.world->Step(DFloat::FromRaw(2184)); // enter the bodies
-    return q;
-}
-
-void StepQuorvel(QuorvelScene& q)
-{
-    const DFloat dt = DFloat::FromRaw(2184);
-    for (std::size_t i = 0; i < q.bodies.size(); ++i) {
-        DVector2 p = q.bodies[i]->Position();
-        DVector2& v = q.velocities[i];
-        if ((p.x > q.bound && v.x > DFloat(0)) || (p.x < -q.bound && v.x < DFloat(0)))
-            v.x = -v.x;
-        if ((p.y > q.bound && v.y > DFloat(0)) || (p.y < -q.bound && v.y < DFloat(0)))
-            v.y = -v.y;
-        q.bodies[i]->SetLinearVelocity(v);
-    }
-    try {
-        q.world->Step(dt);
-    } catch (const ArithmeticError&) {
-        ++q.errors;
-    }
+    std::uint64_t allocationsBefore = g_allocations;
+    double start = now();
+    for (int s = 0; s < steps; ++s)
+        step();
+    double end = now();
+    std::uint64_t allocations = g_allocations - allocationsBefore;
+    double perStep = (end - start) / steps;
+    state.SetIterationTime(perStep);
+    state.counters["us_per_body"] = perStep * 1e6 / static_cast<double>(state.range(0));
+    state.counters["allocs_per_step"] = static_cast<double>(allocations) / steps;
 }
 
 void BM_QuorvelWorldStep(benchmark::State& state)
 {
-    Scene scene = MakeScene(static_cast<int>(state.range(0)));
+    int count = static_cast<int>(state.range(0));
+    Scene scene = MakeScene(count);
     for (auto _ : state) {
-        state.PauseTiming();
         QuorvelScene q = BuildQuorvel(scene);
-        state.ResumeTiming();
-        for (int s = 0; s < kSteps; ++s)
+        for (int s = 0; s < kWarmUpSteps; ++s)
             StepQuorvel(q);
+        TimeSteps(state, StepsFor(count), [&q] { StepQuorvel(q); });
         benchmark::DoNotOptimize(q.world->ContactManager().ContactList.size());
         state.counters["errors"] = q.errors;
         state.counters["contacts"] = static_cast<double>(q.world->ContactManager().ContactList.size());
-        state.PauseTiming();
-        q = QuorvelScene{};
-        state.ResumeTiming();
     }
 }
 
@@ -242,18 +172,15 @@ void StepBox2D(Box2DScene& b)
 
 void RunBox2D(benchmark::State& state, bool sensors)
 {
-    Scene scene = MakeScene(static_cast<int>(state.range(0)));
+    int count = static_cast<int>(state.range(0));
+    Scene scene = MakeScene(count);
     for (auto _ : state) {
-        state.PauseTiming();
         Box2DScene b = BuildBox2D(scene, sensors);
-        state.ResumeTiming();
-        for (int s = 0; s < kSteps; ++s)
+        for (int s = 0; s < kWarmUpSteps; ++s)
             StepBox2D(b);
+        TimeSteps(state, StepsFor(count), [&b] { StepBox2D(b); });
         benchmark::DoNotOptimize(b.world->GetContactCount());
         state.counters["contacts"] = b.world->GetContactCount();
-        state.PauseTiming();
-        b = Box2DScene{};
-        state.ResumeTiming();
     }
 }
 
@@ -263,9 +190,9 @@ void BM_Box2DSensorStep(benchmark::State& state) { RunBox2D(state, true); }
 
 void Sizes(benchmark::internal::Benchmark* b)
 {
-    for (int n : {100, 300, 1000, 3000})
+    for (int n : {100, 300, 1000, 3000, 10000})
         b->Arg(n);
-    b->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+    b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
 } // namespace

@@ -326,23 +326,77 @@ TEST(Contact, ErrorInAHandlerLeavesTheWorldUsable)
     EXPECT_EQ(log.lines, (std::vector<std::string>{"begin:4/1"}));
 }
 
-TEST(Contact, CircleAtAPolygonCornerRaisesAndTheNextStepRuns)
+TEST(Contact, CircleAtAPolygonCornerKeepsTheWorldMoving)
 {
     World world(DVector2(0, 0));
     Log log;
     MakeBody(world, Box(DFloat(1), DFloat(1)), 1, V(0, 0), BodyType::Static);
+    // Within 1/256 unit of the corner (1, 1), at rest, so it stays there.
     Body* ball = MakeBody(world, Circle(Raw(20000)), 2, RawDVector2(65536 + 100, 65536 + 100));
+    Body* runner = MakeBody(world, Box(DFloat(1), DFloat(1)), 3, V(20, 0));
+    runner->SetLinearVelocity(V(1, 0));
     Watch(ball, log);
-    EXPECT_THROW(world.Step(kStep), ArithmeticError);
-    EXPECT_FALSE(world.ContactManager().Colliding());
+    DVector2 normal;
+    ball->AddOnStay([&normal](Fixture*, Fixture*, Contact* contact) {
+        Common::FixedArray2<DVector2> points;
+        contact->GetWorldManifold(normal, points);
+    });
+    for (int i = 1; i <= 5; ++i) {
+        ASSERT_NO_THROW(world.Step(kStep)) << "step " << i;
+        EXPECT_EQ(runner->Position(), DVector2(DFloat(20) + Raw(2184 * i), DFloat(0)));
+    }
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"begin:2/1", "stay:2/1", "stay:2/1", "stay:2/1", "stay:2/1"}));
+    // The reference face's normal (the box's right face), from the box to the ball.
+    EXPECT_EQ(normal, V(1, 0));
 
-    ball->SetPosition(V(1.2, 1.2));
-    world.Step(kStep);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"begin:2/1"}));
     ball->SetLinearVelocity(V(3, 3));
     for (int i = 0; i < 10; ++i)
         world.Step(kStep);
     EXPECT_EQ(log.lines.back(), "end:2/1");
+}
+
+TEST(Contact, WorldManifoldOfAContactWhoseFixtureWasDestroyedIsEmpty)
+{
+    World world(DVector2(0, 0));
+    Body* wall = MakeBody(world, Box(DFloat(1), DFloat(1)), 1, V(0, 0), BodyType::Static);
+    Body* mover = MakeBody(world, Box(DFloat(1), DFloat(1)), 2, V(1.5, 0));
+    // The wall's handler runs first (fixture A) and destroys its own fixture;
+    // the mover's handler then reads the same contact.
+    wall->AddOnCollision([](Fixture* self, Fixture*, Contact*) {
+        self->Body()->DestroyFixture(self);
+        return true;
+    });
+    DVector2 normal(DFloat(7), DFloat(7));
+    Common::FixedArray2<DVector2> points;
+    points[0] = normal;
+    DFloat penetration(7);
+    int moverCalls = 0;
+    mover->AddOnCollision([&](Fixture*, Fixture*, Contact* contact) {
+        ++moverCalls;
+        contact->GetWorldManifold(normal, points);
+        penetration = contact->GetPenetration();
+        return true;
+    });
+    // The debug view reads the world manifold after every update too.
+    int preSolves = 0;
+    world.ContactManager().PreSolve.Add([&](Contact* contact, const Collision::Manifold&) {
+        ++preSolves;
+        DVector2 n;
+        Common::FixedArray2<DVector2> p;
+        contact->GetWorldManifold(n, p);
+        EXPECT_EQ(n, DVector2());
+    });
+    ASSERT_NO_THROW(world.Step(kStep));
+    EXPECT_EQ(moverCalls, 1);
+    EXPECT_EQ(preSolves, 1);
+    EXPECT_EQ(normal, DVector2());
+    EXPECT_EQ(points[0], DVector2());
+    EXPECT_EQ(points[1], DVector2());
+    EXPECT_EQ(penetration, DFloat(0));
+    EXPECT_TRUE(wall->FixtureList.empty());
+    EXPECT_TRUE(world.ContactManager().ContactList.empty());
+    world.Step(kStep);
+    EXPECT_EQ(moverCalls, 1);
 }
 
 } // namespace

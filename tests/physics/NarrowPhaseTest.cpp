@@ -159,19 +159,34 @@ TEST(Manifold, ManifoldRoutinesKeepImpulsesOfTheSlots)
     EXPECT_EQ(m.Points[1].TangentImpulse, DFloat(4));
 }
 
-TEST(Manifold, CircleCentreAtACornerRaisesArithmeticError)
+TEST(Manifold, CircleCentreAtACornerUsesTheReferenceFaceNormal)
 {
-    // Within 1/256 unit of the corner the squared distance truncates to 0
-    // and the normal's factor 1 / Sqrt(0) divides by zero.
+    // Within 1/256 unit of the corner (outside the outline) the squared
+    // distance truncates to 0 and the corner-to-centre direction has no
+    // length: the normal of the reference face stands in for it.
     PolygonShape box = Box(DFloat(1), DFloat(1));
     CircleShape circle = Circle(Raw(20000));
+    struct Case {
+        const char* name;
+        std::int64_t dx, dy; // raw offset of the centre from corner (1, 1)
+        int normalIndex;     // the face of greatest separation (first of equals)
+    };
+    for (const Case& c : {Case{"diagonal", 128, 128, 1}, Case{"beside the right face", 200, 3, 1},
+                          Case{"above the top face", 3, 200, 2}}) {
+        SCOPED_TRACE(c.name);
+        Manifold m;
+        m.PointCount = 2;
+        EXPECT_NO_THROW(CollisionRoutines::CollidePolygonAndCircle(m, box, At(V(0, 0)), circle,
+                                                                   At(RawDVector2(kOne + c.dx, kOne + c.dy))));
+        ASSERT_EQ(m.PointCount, 1);
+        EXPECT_EQ(m.Type, ManifoldType::FaceA);
+        EXPECT_EQ(m.LocalNormal, box.Normals[c.normalIndex]);
+        EXPECT_EQ(m.LocalPoint, V(1, 1));
+        EXPECT_EQ(m.Points[0].LocalPoint, DVector2());
+    }
+    // Exactly on the corner is inside the outline: a face manifold at the
+    // face's centre.
     Manifold m;
-    m.PointCount = 2;
-    EXPECT_THROW(CollisionRoutines::CollidePolygonAndCircle(m, box, At(V(0, 0)), circle,
-                                                            At(RawDVector2(kOne + 128, kOne + 128))),
-                 ArithmeticError);
-    EXPECT_EQ(m.PointCount, 0);
-    // Exactly on the corner is inside the outline: a face manifold, no division.
     CollisionRoutines::CollidePolygonAndCircle(m, box, At(V(0, 0)), circle, At(V(1, 1)));
     EXPECT_EQ(m.PointCount, 1);
     EXPECT_EQ(m.Type, ManifoldType::FaceA);

@@ -102,10 +102,16 @@ void Collision::CollidePolygonAndCircle(Manifold& manifold, const PolygonShape& 
         DFloat distSqr = dx * dx + dy * dy;
         if (distSqr > radius * radius)
             return;
-        // A centre within 1/256 unit of the corner has no direction left:
-        // the division below raises ArithmeticError before the manifold is
-        // touched, and the contact stays as it was.
-        DFloat factor = DFloat(1) / DFloat::Sqrt(distSqr);
+        // A centre within 1/256 unit of the corner (but outside the
+        // outline) has no direction left: its squared distance truncates to
+        // 0. The reference face's normal stands in for it, as for a centre
+        // inside the outline, so that the step goes on.
+        DFloat length = DFloat::Sqrt(distSqr);
+        if (length == DFloat(0)) {
+            SetCircleOnFace(manifold, polygonA.Normals[normalIndex], corner, circleB);
+            return;
+        }
+        DFloat factor = DFloat(1) / length;
         SetCircleOnFace(manifold, DVector2(dx * factor, dy * factor), corner, circleB);
     };
 

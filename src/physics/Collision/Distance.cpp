@@ -357,7 +357,10 @@ void Distance::ComputeDistance(DistanceOutput& output, SimplexCache& cache, cons
 bool AABB::TestOverlap(const Shapes::Shape& shapeA, int indexA, const Shapes::Shape& shapeB, int indexB,
                        const Transform& xfA, const Transform& xfB)
 {
-    DistanceInput input;
+    // Reused, so that the proxies' vertex lists keep their storage: the
+    // sensor contacts run this test in every step. Set refills every field
+    // read below.
+    thread_local DistanceInput input;
     input.ProxyA.Set(shapeA, indexA);
     input.ProxyB.Set(shapeB, indexB);
     input.TransformA = xfA;

@@ -25,11 +25,12 @@ public:
         _nodeCapacity = 16;
         _nodeCount = 0;
         _nodes.resize(static_cast<std::size_t>(_nodeCapacity));
+        _userData.resize(static_cast<std::size_t>(_nodeCapacity));
         for (int i = 0; i < _nodeCapacity - 1; ++i)
             _nodes[i].ParentOrNext = i + 1;
         _nodes[_nodeCapacity - 1].ParentOrNext = NullNode;
         _freeList = 0;
-        _stack.reserve(256);
+        _stack.resize(256);
     }
 
     // Not provided: the tree's height is GetHeight().
@@ -42,7 +43,7 @@ public:
         DVector2 r(Settings::AABBExtension, Settings::AABBExtension);
         _nodes[proxyId].AABB.LowerBound = aabb.LowerBound - r;
         _nodes[proxyId].AABB.UpperBound = aabb.UpperBound + r;
-        _nodes[proxyId].UserData = userData;
+        _userData[static_cast<std::size_t>(proxyId)] = userData;
         _nodes[proxyId].Height = 0;
         InsertLeaf(proxyId);
         return proxyId;
@@ -82,7 +83,20 @@ public:
         return true;
     }
 
-    const T& GetUserData(int proxyId) const { return Node(proxyId).UserData; }
+    // The stored value of a node without the range check, or nullptr for
+    // an id outside the pool (for fetching ahead).
+    const T* UserDataAt(int proxyId) const
+    {
+        if (proxyId < 0 || proxyId >= _nodeCapacity)
+            return nullptr;
+        return &_userData[static_cast<std::size_t>(proxyId)];
+    }
+
+    const T& GetUserData(int proxyId) const
+    {
+        Node(proxyId); // range check
+        return _userData[static_cast<std::size_t>(proxyId)];
+    }
     void GetFatAABB(int proxyId, AABB& fatAABB) const { fatAABB = Node(proxyId).AABB; }
     const AABB& FatAABB(int proxyId) const { return Node(proxyId).AABB; }
 
@@ -94,21 +108,32 @@ public:
     template <typename Callback>
     void Query(Callback&& callback, const AABB& aabb)
     {
-        _stack.clear();
-        _stack.push_back(_root);
-        while (!_stack.empty()) {
-            int nodeId = _stack.back();
-            _stack.pop_back();
+        // The stack only grows: a tree of n leaves needs at most its height
+        // plus one entries.
+        int* stack = _stack.data();
+        std::size_t capacity = _stack.size();
+        std::size_t count = 0;
+        stack[count++] = _root;
+        const TreeNode<T>* nodes = _nodes.data();
+        while (count > 0) {
+            int nodeId = stack[--count];
             if (nodeId == NullNode)
                 continue;
-            const TreeNode<T>& node = _nodes[nodeId];
+            const TreeNode<T>& node = nodes[nodeId];
             if (AABB::TestOverlap(node.AABB, aabb)) {
                 if (node.IsLeaf()) {
                     if (!callback(nodeId))
                         return;
+                    // The callback may have changed the tree.
+                    nodes = _nodes.data();
                 } else {
-                    _stack.push_back(node.Child1);
-                    _stack.push_back(node.Child2);
+                    if (count + 2 > capacity) {
+                        _stack.resize(capacity * 2);
+                        stack = _stack.data();
+                        capacity = _stack.size();
+                    }
+                    stack[count++] = node.Child1;
+                    stack[count++] = node.Child2;
                 }
             }
         }
@@ -355,6 +380,7 @@ private:
         if (_freeList == NullNode) {
             _nodeCapacity *= 2;
             _nodes.resize(static_cast<std::size_t>(_nodeCapacity));
+            _userData.resize(static_cast<std::size_t>(_nodeCapacity));
             for (int i = _nodeCount; i < _nodeCapacity - 1; ++i) {
                 _nodes[i] = TreeNode<T>{};
                 _nodes[i].ParentOrNext = i + 1;
@@ -370,7 +396,7 @@ private:
         node.Child1 = NullNode;
         node.Child2 = NullNode;
         node.Height = 0;
-        node.UserData = T{};
+        _userData[static_cast<std::size_t>(nodeId)] = T{};
         ++_nodeCount;
         return nodeId;
     }
@@ -442,7 +468,7 @@ private:
         int oldParent = _nodes[sibling].ParentOrNext;
         int newParent = AllocateNode();
         _nodes[newParent].ParentOrNext = oldParent;
-        _nodes[newParent].UserData = T{};
+        _userData[static_cast<std::size_t>(newParent)] = T{};
         _nodes[newParent].AABB.Combine(leafAABB, _nodes[sibling].AABB);
         _nodes[newParent].Height = _nodes[sibling].Height + 1;
 
@@ -606,7 +632,10 @@ private:
     int _insertionCount = 0;
     int _nodeCapacity = 0;
     int _nodeCount = 0;
+    // The node pool: the boxes and links the queries and the balancing read,
+    // and, apart from them, the proxy values of the leaves (same index).
     std::vector<TreeNode<T>> _nodes;
+    std::vector<T> _userData;
     int _root = NullNode;
 };
 

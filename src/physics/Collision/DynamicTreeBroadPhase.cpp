@@ -1,6 +1,8 @@
 #include "physics/Collision/DynamicTreeBroadPhase.h"
 
 #include "physics/Collision/ReportPairsOnce.h"
+#include "physics/Dynamics/Body.h"
+#include "physics/Dynamics/Fixture.h"
 
 namespace KestrowPhysics::Collision {
 
@@ -72,8 +74,44 @@ void DynamicTreeBroadPhase::UpdatePairs(const BroadphaseDelegate& callback)
     }
     _moveBuffer.clear();
 
+    // The pair handler reads both proxies, their fixtures, the fixtures'
+    // bodies and the head of a body's contact list, all scattered over
+    // memory: fetch them in stages a few pairs ahead.
+    auto ahead = [this](const Pair& pair, int distance) {
+        const Dynamics::FixtureProxy* proxyA = _tree.UserDataAt(pair.ProxyIdA);
+        const Dynamics::FixtureProxy* proxyB = _tree.UserDataAt(pair.ProxyIdB);
+        if (proxyA == nullptr || proxyB == nullptr)
+            return;
+        if (distance == 8) {
+            __builtin_prefetch(proxyA);
+            __builtin_prefetch(proxyB);
+            return;
+        }
+        const Dynamics::Fixture* fixtureA = proxyA->Fixture;
+        const Dynamics::Fixture* fixtureB = proxyB->Fixture;
+        if (fixtureA == nullptr || fixtureB == nullptr)
+            return;
+        if (distance == 4) {
+            __builtin_prefetch(fixtureA);
+            __builtin_prefetch(fixtureB);
+            return;
+        }
+        const Dynamics::Body* bodyA = fixtureA->Body();
+        const Dynamics::Body* bodyB = fixtureB->Body();
+        if (bodyA == nullptr || bodyB == nullptr)
+            return;
+        if (distance == 2) {
+            __builtin_prefetch(bodyA);
+            __builtin_prefetch(bodyB);
+            return;
+        }
+        if (bodyA->ContactList != nullptr)
+            __builtin_prefetch(bodyA->ContactList);
+        if (bodyB->ContactList != nullptr)
+            __builtin_prefetch(bodyB->ContactList);
+    };
     ReportPairsOnce(
-        _pairBuffer, [this](int id) { return _tree.GetUserData(id); }, callback);
+        _pairBuffer, [this](int id) { return _tree.GetUserData(id); }, callback, ahead);
 }
 
 void DynamicTreeBroadPhase::Query(const std::function<bool(int)>& callback, const AABB& aabb)

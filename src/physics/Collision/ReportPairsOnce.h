@@ -1,26 +1,40 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
 #include "physics/Collision/IBroadPhase.h"
 #include "physics/Collision/Pair.h"
-#include "physics/Collision/Sorter.h"
 
 namespace KestrowPhysics::Collision {
 
 // Sorts the collected pairs and hands each distinct one to the callback
 // once, in ascending order; `proxyOf` maps a proxy id to its fixture proxy.
 // Shared by the broad phases so they report pairs in the same order.
-template <typename ProxyOf>
-void ReportPairsOnce(std::vector<Pair>& pairs, ProxyOf&& proxyOf, const BroadphaseDelegate& callback)
+//
+// Two pairs that compare equal are the same two ids, so any sort gives the
+// sequence that the stable insertion sort of Sorter gives; std::sort keeps
+// the cost at n log n where the insertion sort is quadratic in the moves of
+// a step.
+//
+// `ahead(pair, distance)` is told of the pairs 8, 4, 2 and 1 places ahead of
+// the one being reported, so that a broad phase can fetch what reporting them
+// will read; it must not change anything.
+template <typename ProxyOf, typename Ahead>
+void ReportPairsOnce(std::vector<Pair>& pairs, ProxyOf&& proxyOf, const BroadphaseDelegate& callback, Ahead&& ahead)
 {
-    const int pairCount = static_cast<int>(pairs.size());
-    if (pairCount > 0)
-        Sorter::Sort(pairs, 0, pairCount);
+    std::sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) {
+        return a.ProxyIdA != b.ProxyIdA ? a.ProxyIdA < b.ProxyIdA : a.ProxyIdB < b.ProxyIdB;
+    });
 
+    const std::size_t count = pairs.size();
     std::size_t i = 0;
-    while (i < pairs.size()) {
+    while (i < count) {
+        for (std::size_t distance : {8, 4, 2, 1}) {
+            if (i + distance < count)
+                ahead(pairs[i + distance], static_cast<int>(distance));
+        }
         const Pair primaryPair = pairs[i];
         Dynamics::FixtureProxy userDataA = proxyOf(primaryPair.ProxyIdA);
         Dynamics::FixtureProxy userDataB = proxyOf(primaryPair.ProxyIdB);
@@ -30,6 +44,12 @@ void ReportPairsOnce(std::vector<Pair>& pairs, ProxyOf&& proxyOf, const Broadpha
                pairs[i].ProxyIdB == primaryPair.ProxyIdB)
             ++i;
     }
+}
+
+template <typename ProxyOf>
+void ReportPairsOnce(std::vector<Pair>& pairs, ProxyOf&& proxyOf, const BroadphaseDelegate& callback)
+{
+    ReportPairsOnce(pairs, proxyOf, callback, [](const Pair&, int) {});
 }
 
 } // namespace KestrowPhysics::Collision

@@ -6,7 +6,8 @@ namespace KestrowPhysics::Collision {
 
 // A node of the dynamic tree: a leaf holds one proxy, an inner node the
 // union of its two children's boxes. For a free node ParentOrNext is the next
-// free node.
+// free node. The proxy value of a leaf (its user data) is kept by the tree
+// beside the node, so that a node is only the 48 bytes a query reads.
 template <typename T>
 struct TreeNode {
     Collision::AABB AABB;
@@ -14,7 +15,6 @@ struct TreeNode {
     int Child2 = 0;
     int Height = 0;
     int ParentOrNext = 0;
-    T UserData{};
 
     bool IsLeaf() const { return Child1 == -1; }
 };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -19,7 +21,9 @@ HandlerToken NextHandlerToken();
 // Invoke walks a copy of the list taken when the call starts, so a handler may
 // add or remove handlers (itself included), destroy fixtures or disable
 // bodies: handlers removed during the walk still run in it, handlers added
-// run from the next call.
+// run from the next call. The copy shares the handlers (it holds references,
+// up to eight of them without touching the heap), so invoking allocates
+// nothing.
 template <typename Signature>
 class HandlerList;
 
@@ -31,12 +35,15 @@ public:
     HandlerToken Add(Handler handler)
     {
         HandlerToken token = NextHandlerToken();
-        entries_.push_back(Entry{token, std::move(handler)});
+        Add(token, std::move(handler));
         return token;
     }
 
     // Subscribes under a token chosen by the caller (body-level subscriptions).
-    void Add(HandlerToken token, Handler handler) { entries_.push_back(Entry{token, std::move(handler)}); }
+    void Add(HandlerToken token, Handler handler)
+    {
+        entries_.push_back(Entry{token, std::make_shared<const Handler>(std::move(handler))});
+    }
 
     // Removes the last subscription with this token; false when there is none.
     bool Remove(HandlerToken token)
@@ -64,31 +71,54 @@ public:
             if (entries_.empty())
                 return;
             if (entries_.size() == 1) {
-                Handler h = entries_.front().handler;
-                h(args...);
+                HandlerRef h = entries_.front().handler;
+                (*h)(args...);
                 return;
             }
-            std::vector<Entry> snapshot = entries_;
-            for (const Entry& e : snapshot)
-                e.handler(args...);
+            Snapshot snapshot(entries_);
+            for (std::size_t i = 0; i < snapshot.count; ++i)
+                (*snapshot.At(i))(args...);
         } else {
             if (entries_.size() == 1) {
-                Handler h = entries_.front().handler;
-                return h(args...);
+                HandlerRef h = entries_.front().handler;
+                return (*h)(args...);
             }
-            std::vector<Entry> snapshot = entries_;
+            Snapshot snapshot(entries_);
             Result last{};
-            for (const Entry& e : snapshot)
-                last = e.handler(args...);
+            for (std::size_t i = 0; i < snapshot.count; ++i)
+                last = (*snapshot.At(i))(args...);
             return last;
         }
     }
 
 private:
+    using HandlerRef = std::shared_ptr<const Handler>;
     struct Entry {
         HandlerToken token;
-        Handler handler;
+        HandlerRef handler;
     };
+
+    // The handlers of the list when an Invoke starts.
+    struct Snapshot {
+        static constexpr std::size_t kInline = 8;
+        std::array<HandlerRef, kInline> inlineRefs;
+        std::vector<HandlerRef> moreRefs;
+        std::size_t count = 0;
+
+        explicit Snapshot(const std::vector<Entry>& entries) : count(entries.size())
+        {
+            if (count <= kInline) {
+                for (std::size_t i = 0; i < count; ++i)
+                    inlineRefs[i] = entries[i].handler;
+            } else {
+                moreRefs.reserve(count);
+                for (const Entry& e : entries)
+                    moreRefs.push_back(e.handler);
+            }
+        }
+        const HandlerRef& At(std::size_t i) const { return count <= kInline ? inlineRefs[i] : moreRefs[i]; }
+    };
+
     std::vector<Entry> entries_;
 };
 

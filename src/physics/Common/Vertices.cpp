@@ -76,10 +76,10 @@ Collision::AABB Vertices::GetCollisionBox() const
     return Collision::AABB(lower, upper);
 }
 
-void Vertices::Translate(const DVector2& vector)
+void Vertices::Translate(const DVector2& offset)
 {
     for (DVector2& v : *this)
-        v = v + vector;
+        v = v + offset;
 }
 
 void Vertices::Scale(const DVector2& value)

@@ -52,7 +52,7 @@ public:
     DVector2 GetCentroid() const;
     DFloat GetRadius() const;
     Collision::AABB GetCollisionBox() const;
-    void Translate(const DVector2& vector);
+    void Translate(const DVector2& offset);
     void Scale(const DVector2& value);
     void Rotate(DFloat value);
     bool IsConvex() const;

@@ -288,7 +288,7 @@ void Body::SetTransform(const DVector2& position, DFloat angle)
 
 void Body::SetTransformIgnoreContacts(const DVector2& position, DFloat angle)
 {
-    Xf.q.Set(angle);
+    Xf.q = RotationOf(angle);
     Xf.p = position;
 
     Sweep.C = MathUtils::Mul(Xf, Sweep.LocalCenter);
@@ -303,16 +303,30 @@ void Body::SetTransformIgnoreContacts(const DVector2& position, DFloat angle)
     OnChangePosAndRot.Invoke(Xf.p, Sweep.A, 3);
 }
 
+Common::Rot Body::RotationOf(DFloat angle)
+{
+    for (const RotationMemo& memo : _rotationMemo) {
+        if (memo.valid && memo.angle == angle)
+            return memo.rotation;
+    }
+    RotationMemo& memo = _rotationMemo[_rotationMemoNext];
+    _rotationMemoNext = 1 - _rotationMemoNext;
+    memo.angle = angle;
+    memo.rotation.Set(angle);
+    memo.valid = true;
+    return memo.rotation;
+}
+
 void Body::SynchronizeTransform()
 {
-    Xf.q.Set(Sweep.A);
+    Xf.q = RotationOf(Sweep.A);
     Xf.p = Sweep.C - MathUtils::Mul(Xf.q, Sweep.LocalCenter);
     OnChangePosAndRot.Invoke(Xf.p, Sweep.A, 3);
 }
 
 void Body::SynchronizeFixtures()
 {
-    Xf0.q.Set(Sweep.A0);
+    Xf0.q = RotationOf(Sweep.A0);
     Xf0.p = Sweep.C0 - MathUtils::Mul(Xf0.q, Sweep.LocalCenter);
     Collision::IBroadPhase& broadPhase = *World->ContactManager().BroadPhase;
     for (Fixture* fixture : FixtureList)

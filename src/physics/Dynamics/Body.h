@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Event.h"
 #include "physics/Collision/Shapes/Shape.h"
 #include "physics/Common/Flags.h"
 #include "physics/Common/HandlerList.h"
@@ -59,32 +58,6 @@ namespace KestrowPhysics::Dynamics {
 // the contacts that referred to it have been released.
 class Body {
 public:
-    // The next body number; the world's constructor sets it to 0.
-    static inline int _bodyIdCounter = 0;
-
-    DFloat AngularVelocityInternal;
-    int BodyId = 0;
-    BodyFlags Flags = BodyFlags::None;
-    DVector2 LinearVelocityInternal;
-    DFloat SleepTime;
-    Common::Sweep Sweep;
-    Dynamics::World* World = nullptr;
-    Common::Transform Xf;
-    Common::Transform Xf0;
-    Dynamics::BodyType _bodyType = Dynamics::BodyType::Static;
-    int IslandIndex = 0;
-    // Raised after the position or rotation changed: the position, the
-    // rotation and the kind (1 position set, 2 rotation set, 3 transform
-    // synchronised).
-    ::Event<DVector2, DFloat, int> OnChangePosAndRot;
-    bool InWorld = false;
-    std::vector<Fixture*> FixtureList;
-    Contacts::ContactEdge* ContactList = nullptr;
-    Common::UserObject UserData;
-    std::string UserTag;
-    ::KRBodyComponent* UserKRBodyComponent = nullptr;
-    bool IsDisposed = false;
-
     Body(const Body&) = delete;
     Body& operator=(const Body&) = delete;
     ~Body();
@@ -163,6 +136,48 @@ public:
 
     static void ResetBodyCounter() { _bodyIdCounter = 0; }
 
+    // The next body number (process-wide); every world's constructor sets it
+    // to 0.
+    static inline int _bodyIdCounter = 0;
+
+    // Data. The fields a step reads for every body come first (flags, type,
+    // the contact list, velocities, sweep and transforms), the rest after
+    // them. Marked "internal" are the fields the island and the contact
+    // manager keep; game code goes through the operations above.
+    //
+    // Internal: the Island bit belongs to the island search.
+    BodyFlags Flags = BodyFlags::None;
+    // Internal: read through BodyType().
+    Dynamics::BodyType _bodyType = Dynamics::BodyType::Static;
+    // Internal: the body's place in the current island.
+    int IslandIndex = 0;
+    int BodyId = 0;
+    // Internal: head of the body's contact edges, newest first (kept by the
+    // contact manager; walked by the island search).
+    Contacts::ContactEdge* ContactList = nullptr;
+    // Internal: read and written through the velocity operations.
+    DVector2 LinearVelocityInternal;
+    DFloat AngularVelocityInternal;
+    // Internal: seconds below the sleep tolerances (the island).
+    DFloat SleepTime;
+    Dynamics::World* World = nullptr;
+    // Internal: the centre and angle before and after the step (the island).
+    Common::Sweep Sweep;
+    Common::Transform Xf;
+    // Internal: the transform at the start of the step, for the broad phase.
+    Common::Transform Xf0;
+    std::vector<Fixture*> FixtureList;
+
+    // Raised after the position or rotation changed: the position, the
+    // rotation and the kind (1 position set, 2 rotation set, 3 transform
+    // synchronised).
+    Common::HandlerList<void(DVector2, DFloat, int)> OnChangePosAndRot;
+    bool InWorld = false;
+    Common::UserObject UserData;
+    std::string UserTag;
+    ::KRBodyComponent* UserKRBodyComponent = nullptr;
+    bool IsDisposed = false;
+
 private:
     friend class Dynamics::World;
     friend class Dynamics::Fixture;
@@ -170,6 +185,18 @@ private:
 
     // Destroys every contact of the body, walking its list from the head.
     void DestroyAllContacts();
+    // The rotation of an angle. The step turns the same angles into
+    // rotations again and again (the angle before and after a step, and an
+    // unchanged angle when the body does not turn), so the last two are
+    // kept; the result is the same as Rot::Set's.
+    Common::Rot RotationOf(DFloat angle);
+    struct RotationMemo {
+        DFloat angle;
+        Common::Rot rotation;
+        bool valid = false;
+    };
+    RotationMemo _rotationMemo[2];
+    int _rotationMemoNext = 0;
     // The body's fixtures are owned here; FixtureList keeps their order.
     std::vector<std::unique_ptr<Fixture>> _ownedFixtures;
     bool _removed = false;

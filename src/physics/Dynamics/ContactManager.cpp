@@ -17,13 +17,22 @@ namespace {
 // contact handler cannot leave the manager believing it is still colliding.
 class CollidingScope {
 public:
-    explicit CollidingScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~CollidingScope() { flag_ = false; }
+    CollidingScope(bool& flag, ContactTable& table) : flag_(flag), table_(table)
+    {
+        flag_ = true;
+        table_.SetLocked(true);
+    }
+    ~CollidingScope()
+    {
+        flag_ = false;
+        table_.SetLocked(false);
+    }
     CollidingScope(const CollidingScope&) = delete;
     CollidingScope& operator=(const CollidingScope&) = delete;
 
 private:
     bool& flag_;
+    ContactTable& table_;
 };
 
 void Unlink(ContactEdge& node, Body* body)
@@ -55,6 +64,7 @@ ContactManager::ContactManager(Dynamics::World* world, std::unique_ptr<Collision
     : BroadPhase(std::move(broadPhase)), _world(world)
 {
     _removeList.reserve(8);
+    _releaseScratch.reserve(256);
     OnBroadphaseCollision = [this](FixtureProxy& a, FixtureProxy& b) { AddPair(a, b); };
 }
 
@@ -65,6 +75,7 @@ void ContactManager::FindNewContacts()
     if (_colliding)
         return;
     BroadPhase->UpdatePairs(OnBroadphaseCollision);
+    ContactList.Settle();
 }
 
 void ContactManager::AddPair(FixtureProxy& proxyA, FixtureProxy& proxyB)
@@ -110,11 +121,11 @@ void ContactManager::AddPair(FixtureProxy& proxyA, FixtureProxy& proxyB)
         return;
 
     Contact* c = CreateContact(fixtureA, indexA, fixtureB, indexB);
-    ContactList.insert(c);
+    ContactList.Insert(c);
 
     // Link the contact into both bodies' lists, newest first.
-    Body* contactBodyA = c->FixtureA->Body();
-    Body* contactBodyB = c->FixtureB->Body();
+    Body* contactBodyA = c->_bodyA;
+    Body* contactBodyB = c->_bodyB;
     LinkAtHead(c->NodeA, c, contactBodyA, contactBodyB);
     LinkAtHead(c->NodeB, c, contactBodyB, contactBodyA);
 }
@@ -158,10 +169,8 @@ void ContactManager::Destroy(Contact* contact)
     if (Has(contact->Flags, ContactFlags::GC))
         return;
 
-    Fixture* fixtureA = contact->FixtureA;
-    Fixture* fixtureB = contact->FixtureB;
-    Body* bodyA = fixtureA->Body();
-    Body* bodyB = fixtureB->Body();
+    Body* bodyA = contact->_bodyA;
+    Body* bodyB = contact->_bodyB;
 
     if (EndContact && contact->IsTouching())
         EndContact.Invoke(contact);
@@ -175,8 +184,12 @@ void ContactManager::Destroy(Contact* contact)
 
 void ContactManager::FlushGC()
 {
+    if (_removeList.empty())
+        return;
+    // The pool takes the contacts in the order they were destroyed.
+    _releaseScratch.assign(_removeList.begin(), _removeList.end());
+    ContactList.RemoveReleased(_releaseScratch);
     for (Contact* contact : _removeList) {
-        ContactList.erase(contact);
         _world->ContactPool.push_back(contact);
         contact->Reset(nullptr, 0, nullptr, 0);
     }
@@ -185,18 +198,44 @@ void ContactManager::FlushGC()
 
 void ContactManager::Collide()
 {
-    CollidingScope scope(_colliding);
+    ContactList.Settle();
+    CollidingScope scope(_colliding, ContactList);
 
-    for (Contact* c : ContactList) {
+    const std::vector<Contact*>& contacts = ContactList.Sorted();
+    const std::size_t count = contacts.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // The table is in key order, not in memory order: fetch the
+        // contacts a few places ahead, their bodies and fixtures once the
+        // contacts are in, and the shapes and transforms after that.
+        if (i + 8 < count) {
+            const Contact* ahead = contacts[i + 8];
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+        }
+        if (i + 4 < count) {
+            const Contact* ahead = contacts[i + 4];
+            __builtin_prefetch(ahead->_bodyA);
+            __builtin_prefetch(ahead->_bodyB);
+            __builtin_prefetch(ahead->FixtureA);
+            __builtin_prefetch(ahead->FixtureB);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 192);
+        }
+        if (i + 2 < count) {
+            const Contact* ahead = contacts[i + 2];
+            __builtin_prefetch(&ahead->_bodyA->Xf);
+            __builtin_prefetch(&ahead->_bodyB->Xf);
+            if (ahead->FixtureA != nullptr && ahead->FixtureB != nullptr) {
+                __builtin_prefetch(ahead->FixtureA->Shape());
+                __builtin_prefetch(ahead->FixtureB->Shape());
+            }
+        }
+        Contact* c = contacts[i];
         if (Has(c->Flags, ContactFlags::GC))
             continue;
 
-        Fixture* fixtureA = c->FixtureA;
-        Fixture* fixtureB = c->FixtureB;
-        int indexA = c->ChildIndexA;
-        int indexB = c->ChildIndexB;
-        Body* bodyA = fixtureA->Body();
-        Body* bodyB = fixtureB->Body();
+        Body* bodyA = c->_bodyA;
+        Body* bodyB = c->_bodyB;
 
         // A contact between resting bodies keeps its state untouched.
         if (!IsActive(bodyA) && !IsActive(bodyB))
@@ -207,16 +246,14 @@ void ContactManager::Collide()
                 Destroy(c);
                 continue;
             }
-            if (!ShouldCollide(fixtureA, fixtureB)) {
+            if (!ShouldCollide(c->FixtureA, c->FixtureB)) {
                 Destroy(c);
                 continue;
             }
             c->Flags &= ~ContactFlags::Filter;
         }
 
-        int proxyIdA = fixtureA->Proxies[indexA].ProxyId;
-        int proxyIdB = fixtureB->Proxies[indexB].ProxyId;
-        if (!BroadPhase->TestOverlap(proxyIdA, proxyIdB)) {
+        if (!BroadPhase->TestOverlap(c->_proxyIdA, c->_proxyIdB)) {
             // The fat boxes parted: end the touch and destroy the contact.
             if (c->IsTouching())
                 c->RaiseSeparation();

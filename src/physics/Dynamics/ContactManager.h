@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "physics/Collision/IBroadPhase.h"
 #include "physics/Common/HandlerList.h"
+#include "physics/Dynamics/ContactTable.h"
 #include "physics/Dynamics/Contacts/Contact.h"
 #include "physics/Dynamics/ILayerCollisionTable.h"
 
@@ -14,23 +14,6 @@ namespace KestrowPhysics::Dynamics {
 
 class Fixture;
 class World;
-
-// Orders the contact table: by pair key (signed), then, for pairs whose key
-// is equal (instances of one template share fixture IDs), by the numbers of
-// body A and body B and finally by creation, so that no two live contacts
-// compare equal and the visiting order is the same on every client.
-struct ContactOrder {
-    bool operator()(const Contacts::Contact* a, const Contacts::Contact* b) const
-    {
-        if (a->_hash != b->_hash)
-            return a->_hash < b->_hash;
-        if (a->_bodyIdA != b->_bodyIdA)
-            return a->_bodyIdA < b->_bodyIdA;
-        if (a->_bodyIdB != b->_bodyIdB)
-            return a->_bodyIdB < b->_bodyIdB;
-        return a->_serial < b->_serial;
-    }
-};
 
 // Finds new pairs through the broad phase, keeps the contact table, updates
 // every contact once per step and releases destroyed contacts.
@@ -40,7 +23,7 @@ public:
     Common::HandlerList<bool(Contacts::Contact*)> BeginContact;
     std::unique_ptr<Collision::IBroadPhase> BroadPhase;
     // The contact table, in ascending pair-key order.
-    std::set<Contacts::Contact*, ContactOrder> ContactList;
+    ContactTable ContactList;
     // Told when a touching contact ends or is destroyed.
     Common::HandlerList<void(Contacts::Contact*)> EndContact;
     Collision::BroadphaseDelegate OnBroadphaseCollision;
@@ -75,6 +58,7 @@ private:
     Contacts::Contact* CreateContact(Fixture* fixtureA, int indexA, Fixture* fixtureB, int indexB);
 
     std::vector<Contacts::Contact*> _removeList;
+    std::vector<Contacts::Contact*> _releaseScratch;
     bool _colliding = false;
     Dynamics::World* _world = nullptr;
     std::uint64_t _nextSerial = 0;

@@ -69,24 +69,6 @@ enum class Category : int {
 // shape. Fixtures are made by Body::CreateFixture and owned by their body.
 class Fixture {
 public:
-    int Layer = 0;
-    int ID = 0;
-
-    Common::HandlerList<void(Fixture*, Fixture*, Contacts::Contact*)> AfterCollision;
-    Common::HandlerList<bool(Fixture*, Fixture*)> BeforeCollision;
-    // Begin touch; for several handlers the last one's result counts.
-    Common::HandlerList<bool(Fixture*, Fixture*, Contacts::Contact*)> OnCollision;
-    Common::HandlerList<void(Fixture*, Fixture*, Contacts::Contact*)> OnStay;
-    Common::HandlerList<void(Fixture*, Fixture*)> OnSeparation;
-
-    std::vector<FixtureProxy> Proxies;
-    int ProxyCount = 0;
-
-    Common::UserObject UserData;
-    std::string UserTag;
-    std::int64_t UserBits = 0;
-    bool IsDisposed = false;
-
     Fixture(const Fixture&) = delete;
     Fixture& operator=(const Fixture&) = delete;
     ~Fixture();
@@ -125,6 +107,12 @@ public:
     // Releases the fixture's handlers and proxy storage.
     void Destroy();
 
+    // Data. What a step reads for every fixture (ID and layer, shape, sensor
+    // flag, body, proxies) shares the first cache line; the handler lists
+    // and the game's fields follow.
+    int Layer = 0;
+    int ID = 0;
+
 private:
     friend class Dynamics::Body;
     Fixture(Dynamics::Body* body, const Collision::Shapes::Shape& shape, Common::UserObject userData, int id,
@@ -133,6 +121,25 @@ private:
     std::unique_ptr<Collision::Shapes::Shape> _shape;
     bool _isSensor = false;
     Dynamics::Body* _body = nullptr;
+
+public:
+    // Internal: one proxy per child of the shape, and how many are in the
+    // broad phase now (0 while the body is disabled); kept by the body and
+    // the world.
+    std::vector<FixtureProxy> Proxies;
+    int ProxyCount = 0;
+
+    Common::HandlerList<void(Fixture*, Fixture*, Contacts::Contact*)> AfterCollision;
+    Common::HandlerList<bool(Fixture*, Fixture*)> BeforeCollision;
+    // Begin touch; for several handlers the last one's result counts.
+    Common::HandlerList<bool(Fixture*, Fixture*, Contacts::Contact*)> OnCollision;
+    Common::HandlerList<void(Fixture*, Fixture*, Contacts::Contact*)> OnStay;
+    Common::HandlerList<void(Fixture*, Fixture*)> OnSeparation;
+
+    Common::UserObject UserData;
+    std::string UserTag;
+    std::int64_t UserBits = 0;
+    bool IsDisposed = false;
 };
 
 } // namespace KestrowPhysics::Dynamics

@@ -25,6 +25,10 @@ World::World(const DVector2& gravity, std::unique_ptr<Collision::IBroadPhase> br
 {
     _stack.reserve(64);
     _bodyList.reserve(32);
+    _islandContacts.reserve(256);
+    // Body numbers are a process-wide counter that every world restarts
+    // (one world lives at a time): they break ties between equal pair keys,
+    // so every client must number its bodies alike.
     Body::ResetBodyCounter();
     _contactManager = std::make_unique<Dynamics::ContactManager>(this, std::move(broadPhase));
     Gravity = gravity;
@@ -170,14 +174,34 @@ void World::Solve(const TimeStep& step)
 
     for (Body* b : _bodyList)
         b->Flags &= ~BodyFlags::Island;
-    for (Contact* c : _contactManager->ContactList)
+    // Only the island search sets a contact's Island flag (and a contact's
+    // reset clears it), so clearing the contacts the last search marked
+    // clears it on every contact of the table.
+    for (Contact* c : _islandContacts)
         c->Flags &= ~ContactFlags::Island;
+    _islandContacts.clear();
 
     if (static_cast<int>(_stack.capacity()) < bodyCount)
         _stack.reserve(std::max(static_cast<std::size_t>(bodyCount), _stack.capacity() * 2));
 
     // Islands are seeded from the last body backwards.
     for (int index = bodyCount - 1; index >= 0; --index) {
+        // Most seeds make an island of their own whose search walks the
+        // seed's contact list: fetch the list's first edges (in contacts
+        // scattered over memory) a few seeds ahead.
+        if (index >= 4) {
+            const ContactEdge* edge = _bodyList[static_cast<std::size_t>(index - 4)]->ContactList;
+            if (edge != nullptr)
+                __builtin_prefetch(edge);
+        }
+        if (index >= 2) {
+            const ContactEdge* edge = _bodyList[static_cast<std::size_t>(index - 2)]->ContactList;
+            if (edge != nullptr) {
+                __builtin_prefetch(edge->Contact);
+                if (edge->Next != nullptr)
+                    __builtin_prefetch(edge->Next);
+            }
+        }
         Body* seed = _bodyList[static_cast<std::size_t>(index)];
         if (Has(seed->Flags, BodyFlags::Island))
             continue;
@@ -212,6 +236,7 @@ void World::Solve(const TimeStep& step)
                     continue;
 
                 contact->Flags |= ContactFlags::Island;
+                _islandContacts.push_back(contact);
                 Body* other = ce->Other;
                 if (Has(other->Flags, BodyFlags::Island))
                     continue;
@@ -230,8 +255,26 @@ void World::Solve(const TimeStep& step)
         }
     }
 
-    // Cover each moved body's sweep in the broad phase.
-    for (Body* b : _bodyList) {
+    // Cover each moved body's sweep in the broad phase. The fixtures and
+    // their shapes live apart from the bodies: fetch them a few bodies ahead.
+    const std::size_t listSize = _bodyList.size();
+    for (std::size_t i = 0; i < listSize; ++i) {
+        Body* b = _bodyList[i];
+        if (i + 8 < listSize)
+            __builtin_prefetch(&_bodyList[i + 8]->FixtureList);
+        if (i + 4 < listSize) {
+            const Body* ahead = _bodyList[i + 4];
+            if (!ahead->FixtureList.empty())
+                __builtin_prefetch(ahead->FixtureList.front());
+        }
+        if (i + 2 < listSize) {
+            const Body* ahead = _bodyList[i + 2];
+            if (!ahead->FixtureList.empty()) {
+                const Fixture* fixture = ahead->FixtureList.front();
+                __builtin_prefetch(fixture->Shape());
+                __builtin_prefetch(fixture->Proxies.data());
+            }
+        }
         if (!Has(b->Flags, BodyFlags::Island))
             continue;
         if (b->BodyType() == BodyType::Static)

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "core/Event.h"
 #include "physics/Collision/TimeOfImpact.h"
 #include "physics/Common/Flags.h"
 #include "physics/Common/HandlerList.h"
+#include "physics/Common/RingQueue.h"
 #include "physics/Common/UserObject.h"
 #include "physics/Dynamics/ContactManager.h"
 #include "physics/Dynamics/Island.h"
@@ -49,26 +48,13 @@ using RayCastCallback = std::function<DFloat(Fixture*, const DVector2&, const DV
 // it resolves no collision.
 class World {
 public:
-    ::Event<Body*> BodyAdded;
-    ::Event<Body*> BodyRemoved;
-    ::Event<> OnCollisionFinished;
-    std::deque<Contacts::Contact*> ContactPool;
-    ::Event<Fixture*> FixtureAdded;
-    ::Event<Fixture*> FixtureRemoved;
-    WorldFlags Flags = WorldFlags::ClearForces;
-    DFloat _invDt0;
-    Dynamics::Island Island;
-    std::vector<Body*> _stack;
-    bool _stepComplete = true;
-    Collision::TOIInput _input;
-    bool Enabled = true;
-    DFloat UpdateTime;
-    DFloat ContinuousPhysicsTime;
-    DFloat AddRemoveTime;
-    DFloat ContactsUpdateTime;
-    DFloat SolveUpdateTime;
-    DVector2 Gravity;
-
+    // Constructing a world resets the process-wide counter of body numbers
+    // (Body::_bodyIdCounter) to 0, so the first body of every world is body
+    // 0 and the numbers that order equal pair keys are the same on every
+    // client; one world lives at a time. The other counters behind it are
+    // the contact creation numbers (per world, in the contact manager) and
+    // the handler subscription tokens (Common::NextHandlerToken, process-wide
+    // and never reset), which order nothing.
     explicit World(const DVector2& gravity);
     // A world whose broad phase is a quad tree over `span` (5 elements a node
     // before it splits, depth 10) instead of the dynamic tree.
@@ -76,6 +62,27 @@ public:
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
+
+    // Notifications: a queued body entered or left BodyList; every contact
+    // was updated (raised before the bodies move); a fixture was created or
+    // destroyed.
+    Common::HandlerList<void(Body*)> BodyAdded;
+    Common::HandlerList<void(Body*)> BodyRemoved;
+    Common::HandlerList<void()> OnCollisionFinished;
+    Common::HandlerList<void(Fixture*)> FixtureAdded;
+    Common::HandlerList<void(Fixture*)> FixtureRemoved;
+
+    WorldFlags Flags = WorldFlags::ClearForces;
+    // A disabled world only processes its queues.
+    bool Enabled = true;
+    // Stored and handed to the island, which ignores it.
+    DVector2 Gravity;
+    // Timing figures; never measured, always 0.
+    DFloat UpdateTime;
+    DFloat ContinuousPhysicsTime;
+    DFloat AddRemoveTime;
+    DFloat ContactsUpdateTime;
+    DFloat SolveUpdateTime;
 
     // Makes a body (static, awake, enabled) owned by this world and queues it
     // for addition at the start of the next step.
@@ -108,6 +115,18 @@ public:
     // Bodies and fixtures waiting to be freed (for tests).
     std::size_t PendingFreeCount() const { return _freeBodies.size() + _freeFixtures.size(); }
 
+    // Internal state of the step, public for the contact manager, the island
+    // and tests: destroyed contacts waiting for reuse (oldest first, taken
+    // by the contact manager), the previous step's inverse length, the one
+    // reusable island, the island search's stack, and fields kept but never
+    // read (the step-complete flag and the continuous pass's input).
+    Common::RingQueue<Contacts::Contact*> ContactPool{256};
+    DFloat _invDt0;
+    Dynamics::Island Island;
+    std::vector<Body*> _stack;
+    bool _stepComplete = true;
+    Collision::TOIInput _input;
+
 private:
     World(const DVector2& gravity, std::unique_ptr<Collision::IBroadPhase> broadPhase);
     void ProcessAddedBodies();
@@ -124,6 +143,8 @@ private:
     std::vector<std::unique_ptr<Body>> _bodies;
     std::vector<std::unique_ptr<Body>> _freeBodies;
     std::vector<std::unique_ptr<Fixture>> _freeFixtures;
+    // The contacts the last island search marked.
+    std::vector<Contacts::Contact*> _islandContacts;
 };
 
 } // namespace KestrowPhysics::Dynamics

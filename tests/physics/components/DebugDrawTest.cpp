@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, DebugFlagTest,
                              FlagCase{"Pair", DebugViewFlags::Pair, Engine::Color(0.3f, 0.9f, 0.9f), 1},
                              // A small square at each of the box's four corners.
                              FlagCase{"PolygonPoints", DebugViewFlags::PolygonPoints, Engine::Color::Red(), 16}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(DebugViewTest, PerformanceGraphOfAnUnmeasuredWorldStaysOnItsBottomLine)
 {
@@ -248,11 +248,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, DigitTest,
                              // A letter draws nothing but still moves the pen by 0.3 * scale.x.
                              DigitCase{"a1", {2, 1, 1}, 2, {0.6f + 0.25f, 0.125f, 0}, {0.6f + 0.25f, 0, 0}},
                              DigitCase{"-", {1, 1, 1}, 0, {}, {}}),
-                         [](const auto& info) {
+                         [](const auto& paramInfo) {
                              std::string name;
-                             for (const char* p = info.param.text; *p; ++p)
+                             for (const char* p = paramInfo.param.text; *p; ++p)
                                  name += (*p >= '0' && *p <= '9') || (*p >= 'a' && *p <= 'z') ? *p : '_';
-                             return name + "_" + std::to_string(info.index);
+                             return name + "_" + std::to_string(paramInfo.index);
                          });
 
 TEST_F(PhysicsSceneFixture, ShapeGizmosFollowTheBodyOnceItIsBuilt)

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Turned about the body's origin, not about the box's own centre.
         BoxCase{
             "TurnedAboutTheBodyOrigin", {1, 0}, {2, 1}, 90, {{0.5f, 0}, {0.5f, 2}, {-0.5f, 2}, {-0.5f, 0}}, 0.005f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(PhysicsSceneFixture, SetUpMakesFixturesThenSetsTypePositionAndRotation)
 {
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Objects, UserObjectTest,
                                            UserObjectCase{"AdditionInfoWins", "Player", true, true, "addition"},
                                            UserObjectCase{"OtherTagsHaveNone", "Crown", false, true, "none"},
                                            UserObjectCase{"NoResolverNoPlayer", "Player", false, false, "none"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(PhysicsSceneFixture, DestroyedBeforeSetUpStillMakesItsBodyAndQueuesItsRemoval)
 {

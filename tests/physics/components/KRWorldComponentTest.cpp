@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AccumulatorCase{"OneLargeDeltaStepsTwice", {5000}, {2}, 632},
                       AccumulatorCase{"ExactlyOneStep", {2184}, {1}, 0},
                       AccumulatorCase{"ZeroDeltaNeverSteps", {0, 0}, {0, 0}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(PhysicsSceneFixture, FixedStepIsTheConvertedThirtiethOfASecond)
 {

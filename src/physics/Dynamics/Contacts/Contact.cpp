@@ -71,8 +71,15 @@ void Contact::Reset(Fixture* fA, int indexA, Fixture* fB, int indexB)
     // A pooled contact keeps its old key and order until it is reused.
     if (FixtureA != nullptr && FixtureB != nullptr) {
         _hash = PairKey(FixtureA->ID, FixtureB->ID);
-        _bodyIdA = FixtureA->Body()->BodyId;
-        _bodyIdB = FixtureB->Body()->BodyId;
+        _bodyA = FixtureA->Body();
+        _bodyB = FixtureB->Body();
+        _bodyIdA = _bodyA->BodyId;
+        _bodyIdB = _bodyB->BodyId;
+        _proxyIdA = FixtureA->Proxies[static_cast<std::size_t>(ChildIndexA)].ProxyId;
+        _proxyIdB = FixtureB->Proxies[static_cast<std::size_t>(ChildIndexB)].ProxyId;
+    } else {
+        _bodyA = nullptr;
+        _bodyB = nullptr;
     }
 }
 
@@ -131,8 +138,8 @@ void Contact::Update(ContactManager& contactManager)
     bool wasTouching = Has(Flags, ContactFlags::Touching);
     bool sensor = FixtureA->IsSensor() || FixtureB->IsSensor();
 
-    Body* bodyA = FixtureA->Body();
-    Body* bodyB = FixtureB->Body();
+    Body* bodyA = _bodyA;
+    Body* bodyB = _bodyB;
 
     if (sensor) {
         touching = Collision::AABB::TestOverlap(*FixtureA->Shape(), ChildIndexA, *FixtureB->Shape(), ChildIndexB,
@@ -218,20 +225,24 @@ void Contact::RaiseSeparation()
         fixtureB->OnSeparation.Invoke(fixtureB, fixtureA);
 }
 
+bool Contact::FixturesAlive() const
+{
+    return FixtureA != nullptr && FixtureB != nullptr && FixtureA->Body() != nullptr && FixtureB->Body() != nullptr &&
+           FixtureA->Shape() != nullptr && FixtureB->Shape() != nullptr;
+}
+
 void Contact::GetWorldManifold(DVector2& normal, Common::FixedArray2<DVector2>& points) const
 {
-    const Body* bodyA = FixtureA->Body();
-    const Body* bodyB = FixtureB->Body();
-    DFloat radiusA = FixtureA->Shape()->Radius();
-    DFloat radiusB = FixtureB->Shape()->Radius();
-    const Transform& xfA = bodyA->Xf;
-    const Transform& xfB = bodyB->Xf;
-
     normal = DVector2();
     points[0] = DVector2();
     points[1] = DVector2();
-    if (Manifold.PointCount == 0)
+    if (Manifold.PointCount == 0 || !FixturesAlive())
         return;
+
+    DFloat radiusA = FixtureA->Shape()->Radius();
+    DFloat radiusB = FixtureB->Shape()->Radius();
+    const Transform& xfA = _bodyA->Xf;
+    const Transform& xfB = _bodyB->Xf;
 
     DFloat half(0.5f);
     switch (Manifold.Type) {
@@ -277,10 +288,10 @@ void Contact::GetWorldManifold(DVector2& normal, Common::FixedArray2<DVector2>& 
 
 DFloat Contact::GetPenetration() const
 {
-    if (Manifold.PointCount == 0)
+    if (Manifold.PointCount == 0 || !FixturesAlive())
         return DFloat(0);
-    const Transform& xfA = FixtureA->Body()->Xf;
-    const Transform& xfB = FixtureB->Body()->Xf;
+    const Transform& xfA = _bodyA->Xf;
+    const Transform& xfB = _bodyB->Xf;
 
     auto faceDepth = [this](const Transform& reference, const Transform& incident) {
         DVector2 normal = MathUtils::Mul(reference.q, Manifold.LocalNormal);

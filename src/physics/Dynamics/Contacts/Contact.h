@@ -59,22 +59,15 @@ public:
 
 // One pair of fixtures of two different bodies whose broad-phase boxes
 // overlap: its manifold, touch state and place in the contact table.
-class Contact {
+//
+// The public surface comes first. The fields are laid out for the step,
+// which visits every contact several times: the first cache line holds the
+// flags with body A's list entry (so the island search, coming from body A,
+// reads one line) and what the contact update reads first (body A, the
+// proxies); the second line body B's list entry, the fixtures and body B;
+// the manifold follows.
+class alignas(64) Contact {
 public:
-    Dynamics::Fixture* FixtureA = nullptr;
-    Dynamics::Fixture* FixtureB = nullptr;
-    ContactFlags Flags = ContactFlags::None;
-    DFloat TangentSpeed;
-    Collision::Manifold Manifold;
-    ContactEdge NodeA;
-    ContactEdge NodeB;
-    DFloat TOI;
-    int TOICount = 0;
-    ContactType _type = ContactType::NotSupported;
-    int _hash = 0;
-    int ChildIndexA = 0;
-    int ChildIndexB = 0;
-
     // The contact type by the shape types of the two fixtures, in the order
     // they were passed to creation.
     static const ContactType _registers[4][4];
@@ -103,11 +96,13 @@ public:
     void GetManifold(Collision::Manifold& manifold) const { manifold = Manifold; }
 
     // The manifold in world coordinates: a normal from A to B and up to two
-    // points midway between the two surfaces.
+    // points midway between the two surfaces. Once a fixture of the contact
+    // has been destroyed (for instance by an earlier handler of the same
+    // step), the manifold is empty: a zero normal and zero points.
     void GetWorldManifold(DVector2& normal, Common::FixedArray2<DVector2>& points) const;
 
     // A penetration figure without the shapes' radii (for circles, the
-    // squared distance of the centres).
+    // squared distance of the centres); 0 once a fixture has been destroyed.
     DFloat GetPenetration() const;
 
     // Ordering and identity of the contact table: by pair key.
@@ -126,13 +121,46 @@ public:
     // Fixture A's separation handlers, then fixture B's.
     void RaiseSeparation();
 
-    // The deterministic tie-break of equal pair keys: the two bodies'
-    // numbers and the creation number of the contact.
+    // Data, in the order described above. Marked "internal" are the fields
+    // the contact table, the contact manager and the island search keep.
+    // The Island bit belongs to the island search, GC to the contact manager.
+    ContactFlags Flags = ContactFlags::None;
+    // Internal: the pair key (see PairKey), the table's first order.
+    int _hash = 0;
+    // The contact's entry in the contact list of body A.
+    ContactEdge NodeA;
+    // Internal: the fixtures' bodies, cached at reset (a fixture never
+    // changes its body), for the contact manager.
+    Dynamics::Body* _bodyA = nullptr;
+    // Internal: the broad-phase proxies of the two children, cached at
+    // reset (a fixture's proxies are only removed after its contacts are
+    // destroyed), for the contact manager.
+    int _proxyIdA = -1;
+    int _proxyIdB = -1;
+    int ChildIndexA = 0;
+    int ChildIndexB = 0;
+
+    // The contact's entry in the contact list of body B.
+    ContactEdge NodeB;
+    Dynamics::Fixture* FixtureA = nullptr;
+    Dynamics::Fixture* FixtureB = nullptr;
+    Dynamics::Body* _bodyB = nullptr;
+    ContactType _type = ContactType::NotSupported;
+    // Internal: the deterministic tie-break of equal pair keys in the
+    // table's order: the two bodies' numbers and the contact's creation
+    // number.
     int _bodyIdA = 0;
     int _bodyIdB = 0;
     std::uint64_t _serial = 0;
 
+    Collision::Manifold Manifold;
+    DFloat TangentSpeed;
+    DFloat TOI;
+    int TOICount = 0;
+
 private:
+    // False once a fixture of the contact has been destroyed.
+    bool FixturesAlive() const;
     void Evaluate(Collision::Manifold& manifold, const Common::Transform& transformA,
                   const Common::Transform& transformB) const;
 };
