@@ -98,7 +98,7 @@ void BattleManager::OnEnable()
                                                          const Network::MessagePtr&) { OnSendGameResultRsp(result); });
     if (KRWorldComponent* world = KRWorldComponent::Instance(); world != nullptr && world->World() != nullptr) {
         s.world = world->World();
-        s.collisionFinished = s.world->OnCollisionFinished.Add([this] { OnMementoTryReocrd(); }, this);
+        s.collisionFinished = s.world->OnCollisionFinished.Add([this] { OnMementoTryReocrd(); });
     }
     Messenger::AddListener(MessengerType::LockstepTick, this, &BattleManager::OnLockstepTick);
 }
