@@ -15,7 +15,7 @@ using storetest::StoreTest;
 // Keeps every request the store sends.
 class RecordingSend : public ISendProtocol {
 public:
-    explicit RecordingSend(std::vector<Network::NetworkReqData>& sent) : sent(sent) {}
+    explicit RecordingSend(std::vector<Network::NetworkReqData>& sink) : sent(sink) {}
     void SendRequest(const Network::NetworkReqData& reqData) override { sent.push_back(reqData); }
     std::vector<Network::NetworkReqData>& sent;
 };

@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(LoginHelperTest, LoginHelperErrorTest,
                                            ErrorCase{"QueueNoticeFails", 409, 10401, {false}, nullptr},
                                            ErrorCase{"GateLoginFails", 502, 10512, {false}, nullptr},
                                            ErrorCase{"PlayerDataFails", 508, 10505, {false}, nullptr}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(LoginHelperTest, QueuedLogonGoesOnWithTheNextAnswer)
 {

@@ -299,7 +299,7 @@ TEST_P(NetworkManagerResultTest, ErrorResultTipsUnlessTheLoginHandlesItThenRepor
 INSTANTIATE_TEST_SUITE_P(Results, NetworkManagerResultTest,
                          ::testing::Values(ResultCase{10408, false}, ResultCase{10409, false}, ResultCase{10411, false},
                                            ResultCase{10410, true}, ResultCase{10501, true}),
-                         [](const auto& info) { return std::to_string(info.param.result); });
+                         [](const auto& testInfo) { return std::to_string(testInfo.param.result); });
 
 TEST_F(NetworkManagerTest, OneFrameDispatchesThenTimesOutThenReportsFailuresThenOneTransportError)
 {

@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PacketCase{"LengthBelowHeader", WithLength(MessageBytes(531, 1, 0), 15)},
                       PacketCase{"LengthAboveOneMebibyte", WithLength(MessageBytes(531, 1, 0), (1u << 20) + 1)},
                       PacketCase{"ErrorResultWithHugeLength", WithLength(MessageBytes(531, 1, 10501), (1u << 20) + 1)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(UdpConnecterEnetTest, ErrorResultWithTrailingBytesYieldsNoBody)
 {
