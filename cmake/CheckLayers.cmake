@@ -15,7 +15,9 @@
 #   including file, then from the root (engine/...) and from src/. Generated
 #   protobuf headers ("<package>/<package>.pb.h") belong to src/protocol. An
 #   include found nowhere is reported, so that nothing escapes the check.
-# - Only directives at the start of a line count; commented-out ones do not.
+# - Only quoted includes count (angle brackets name system and library
+#   headers), and only directives at the start of a line, so commented-out
+#   ones do not.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT QUORVEL_ROOT)
@@ -27,13 +29,13 @@ if(NOT QUORVEL_LAYERS_FILE)
 endif()
 get_filename_component(QUORVEL_LAYERS_FILE "${QUORVEL_LAYERS_FILE}" ABSOLUTE)
 
-# The layer list, read from its set() call.
+# The layer list, read from its set() call (comments dropped first).
 file(READ "${QUORVEL_LAYERS_FILE}" top)
+string(REGEX REPLACE "#[^\n]*" "" top "${top}")
 if(NOT top MATCHES "set\\(QUORVEL_LAYERS([^)]*)\\)")
   message(FATAL_ERROR "${QUORVEL_LAYERS_FILE} holds no set(QUORVEL_LAYERS ...)")
 endif()
-string(REGEX REPLACE "#[^\n]*" "" layer_text "${CMAKE_MATCH_1}")
-string(REGEX MATCHALL "[^ \t\r\n]+" layers "${layer_text}")
+string(REGEX MATCHALL "[^ \t\r\n]+" layers "${CMAKE_MATCH_1}")
 set(protocol_layer "src/protocol")
 
 # The listed folder that holds the root-relative path, longest first; empty
