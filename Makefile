@@ -1,5 +1,11 @@
 # Thin wrapper over the CMake presets.
-.PHONY: all deps configure build run test test-default test-sanitize test-tsan bench format format-check clean
+.PHONY: all deps configure build run test test-default test-sanitize test-tsan test-traces bench fuzz format \
+	format-check clean
+
+# Warnings as errors: off unless asked for (.ci/run asks for it through the
+# environment); passed to every configure so that a change takes effect.
+QUORVEL_WERROR ?= OFF
+CONFIGURE = -DQUORVEL_WERROR=$(QUORVEL_WERROR)
 
 all: build
 
@@ -7,7 +13,7 @@ deps:
 	@bash scripts/deps.sh
 
 configure: deps
-	cmake --preset default
+	cmake --preset default $(CONFIGURE)
 
 build: configure
 	cmake --build --preset default
@@ -15,23 +21,36 @@ build: configure
 run: build
 	./build/default/src/app/quorvel
 
-test: deps format-check test-default test-sanitize test-tsan
+test: deps format-check test-default test-sanitize test-tsan test-traces
 
 test-default:
-	cmake --preset default
+	cmake --preset default $(CONFIGURE)
 	cmake --build --preset default
 	ctest --preset default
 
 test-sanitize:
-	cmake --preset sanitize
+	cmake --preset sanitize $(CONFIGURE)
 	cmake --build --preset sanitize
 	ctest --preset sanitize
 
 # The threaded network layer again under ThreadSanitizer.
 test-tsan:
-	cmake --preset tsan
+	cmake --preset tsan $(CONFIGURE)
 	cmake --build --preset tsan
 	ctest --preset tsan
+
+# The determinism traces (tests named ...Hash... or ...Trace...) again at -O0:
+# the same hashes as the optimised builds.
+test-traces:
+	cmake --preset debug $(CONFIGURE)
+	cmake --build --preset debug
+	ctest --preset traces
+
+# Every fuzz target for a bounded time each, in seconds.
+QUORVEL_FUZZ_SECONDS ?= 30
+fuzz: deps
+	cmake --preset fuzz $(CONFIGURE) -DQUORVEL_FUZZ_SECONDS=$(QUORVEL_FUZZ_SECONDS)
+	cmake --build --preset fuzz --target run_fuzzers
 
 bench: configure
 	cmake --build --preset default --target run_benchmarks

@@ -15,7 +15,7 @@ namespace {
 // A tick object that records its name and may act on the list as it ticks.
 class Probe : public ITick {
 public:
-    Probe(std::string name, std::vector<std::string>& trace) : name(std::move(name)), trace(trace) {}
+    Probe(std::string probeName, std::vector<std::string>& sink) : name(std::move(probeName)), trace(sink) {}
     void Tick() override
     {
         trace.push_back(name);

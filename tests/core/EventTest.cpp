@@ -1,5 +1,7 @@
 #include "core/Event.h"
 
+#include "core/Errors.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -37,4 +39,17 @@ TEST(EventTest, RemoveByTokenAndOwner)
     ev.Invoke();
     EXPECT_EQ(count, 0);
     EXPECT_TRUE(ev.Empty());
+}
+
+TEST(EventTest, AHandlersErrorLeavesInvokeAndEndsTheWalk)
+{
+    // The simulation's step guard must see an arithmetic fault raised by a
+    // handler, so the game's events catch nothing.
+    Event<> ev;
+    int later = 0;
+    ev.Add([] { throw ArithmeticError("division by zero"); });
+    ev.Add([&] { ++later; });
+    EXPECT_THROW(ev.Invoke(), ArithmeticError);
+    EXPECT_EQ(later, 0);
+    EXPECT_EQ(ev.Count(), 2u);
 }

@@ -180,7 +180,7 @@ const std::vector<LifecycleCase> kCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LifecycleTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 } // namespace
 } // namespace EngineTest

@@ -133,7 +133,7 @@ const std::vector<WaitCase> kWaits = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Waits, RoutineWaitTest, ::testing::ValuesIn(kWaits),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 Routine Forever(Runner& r)
 {

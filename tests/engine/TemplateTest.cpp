@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"Templates/Self", {"Templates/Self", "itself"}},
                       BrokenCase{"Templates/Future", {"Templates/Future", "format 2"}},
                       BrokenCase{"Templates/Nothing", {"no template", "Templates/Nothing"}}),
-    [](const auto& info) {
-        std::string n = info.param.path.substr(info.param.path.find('/') + 1);
+    [](const auto& testInfo) {
+        std::string n = testInfo.param.path.substr(testInfo.param.path.find('/') + 1);
         return n;
     });
 

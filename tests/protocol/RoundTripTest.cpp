@@ -132,8 +132,9 @@ TEST(RoundTripTest, EveryMessageWithEveryFieldSetSurvivesEncodeAndDecode)
         google::protobuf::util::MessageDifferencer differ;
         differ.ReportDifferencesToString(&diff);
         EXPECT_TRUE(differ.Compare(*original, *decoded)) << diff;
-        if (d->field_count() > 0)
+        if (d->field_count() > 0) {
             EXPECT_FALSE(bytes.empty());
+        }
     }
 }
 

@@ -12,10 +12,29 @@
 #include <string>
 #include <vector>
 
+// QUORVEL_CSV_COLUMNS(LIST) declares the columns of a table once. LIST is a
+// macro that names each column, in reading order, with its member type; the
+// tables write it one column a line:
+//
+//   #define CSV_x_COLUMNS(COLUMN) COLUMN(int, RoomID) COLUMN(std::string, Name)
+//
+//       QUORVEL_CSV_COLUMNS(CSV_x_COLUMNS)
+//   #undef CSV_x_COLUMNS
+//
+// It declares a public member per column, named as the column and
+// value-initialised (0, false, empty text), and ReadColumns, which reads the
+// members in that order, each with the getter of its type (CSVTable::ReadCell).
+#define QUORVEL_CSV_DECLARE_COLUMN(type, name) type name{};
+#define QUORVEL_CSV_READ_COLUMN(type, name) ReadCell(file, #name, name);
+#define QUORVEL_CSV_COLUMNS(LIST)    \
+    LIST(QUORVEL_CSV_DECLARE_COLUMN) \
+    void ReadColumns(const CSVDataFile& file) { LIST(QUORVEL_CSV_READ_COLUMN) }
+
 // The pattern shared by every configuration table. Row derives from
 // CSVTable<Row, Key> and supplies:
 //   static constexpr const char* Path;          resource path of the table
 //   void ReadColumns(const CSVDataFile& file);  reads its columns in order
+//                                               (QUORVEL_CSV_COLUMNS writes it)
 //   Key GetKey() const;                         its key column
 // The class then holds the whole table in file order, loads it on first use
 // and answers the look-ups. Rows are shared: a row handed out stays valid
@@ -24,6 +43,21 @@ template <class Row, class Key>
 class CSVTable : public CSVBase {
 public:
     using RowPtr = std::shared_ptr<Row>;
+
+    // One cell of the current row into a column member, read by the getter
+    // of the member's type.
+    static void ReadCell(const CSVDataFile& file, const char* column, int& value) { value = file.GetInt(column); }
+    static void ReadCell(const CSVDataFile& file, const char* column, float& value) { value = file.GetFloat(column); }
+    static void ReadCell(const CSVDataFile& file, const char* column, double& value) { value = file.GetDouble(column); }
+    static void ReadCell(const CSVDataFile& file, const char* column, std::string& value)
+    {
+        value = file.GetString(column);
+    }
+    static void ReadCell(const CSVDataFile& file, const char* column, bool& value) { value = file.GetBool(column); }
+    static void ReadCell(const CSVDataFile& file, const char* column, CSVDataFile::Vector3& value)
+    {
+        value = file.GetVector3(column);
+    }
 
     static bool IsInited() { return !csv_data.empty(); }
 

@@ -9,33 +9,36 @@ class CSV_b_division_temlate : public CSVTable<CSV_b_division_temlate, int> {
 public:
     static constexpr const char* Path = "Configs/Csv/B_csv/b_division_temlate";
 
-    int ID{0};
-    int Division{0};
-    int Grade{0};
-    int NeedStar{0};
-    int GainStarBase{0};
-    int GainStarBaseCount{0};
-    int GainStarExtra{0};
-    int GainStarExtraCount{0};
-    int LoseStarCondition{0};
-    int LoseStarConditionCount{0};
-    std::string Icon;
-    std::string Name;
-    int IntervalLower{0};
-    int IntervalUpper{0};
-    int AiId{0};
-    int AiLowerStar{0};
-    int AiUpperStar{0};
-    int ReduceStar{0};
-    int GainCoin{0};
-    int TeamGainStarBase{0};
-    int TeamGainStarBaseCount{0};
-    int TeamLoseStarCondition{0};
-    int TeamLoseStarConditionCount{0};
-    std::string DivisionLevelUp;
-    std::string DivisionLevelDrop;
+#define CSV_b_division_temlate_COLUMNS(COLUMN) \
+    COLUMN(int, ID)                            \
+    COLUMN(int, Division)                      \
+    COLUMN(int, Grade)                         \
+    COLUMN(int, NeedStar)                      \
+    COLUMN(int, GainStarBase)                  \
+    COLUMN(int, GainStarBaseCount)             \
+    COLUMN(int, GainStarExtra)                 \
+    COLUMN(int, GainStarExtraCount)            \
+    COLUMN(int, LoseStarCondition)             \
+    COLUMN(int, LoseStarConditionCount)        \
+    COLUMN(std::string, Icon)                  \
+    COLUMN(std::string, Name)                  \
+    COLUMN(int, IntervalLower)                 \
+    COLUMN(int, IntervalUpper)                 \
+    COLUMN(int, AiId)                          \
+    COLUMN(int, AiLowerStar)                   \
+    COLUMN(int, AiUpperStar)                   \
+    COLUMN(int, ReduceStar)                    \
+    COLUMN(int, GainCoin)                      \
+    COLUMN(int, TeamGainStarBase)              \
+    COLUMN(int, TeamGainStarBaseCount)         \
+    COLUMN(int, TeamLoseStarCondition)         \
+    COLUMN(int, TeamLoseStarConditionCount)    \
+    COLUMN(std::string, DivisionLevelUp)       \
+    COLUMN(std::string, DivisionLevelDrop)
 
-    void ReadColumns(const CSVDataFile& file);
+    QUORVEL_CSV_COLUMNS(CSV_b_division_temlate_COLUMNS)
+#undef CSV_b_division_temlate_COLUMNS
+
     int GetKey() const { return ID; }
 
     // The "ID" of the row that a player with totalStar stars in all belongs

@@ -10,26 +10,29 @@ class CSV_b_game_coin : public CSVTable<CSV_b_game_coin, int> {
 public:
     static constexpr const char* Path = "Configs/Csv/B_csv/b_game_coin";
 
-    int RoomID{0};
-    int BreakParam{0};
-    int CrownParam{0};
-    int Rank01{0};
-    int Rank02{0};
-    int Rank03{0};
-    int Rank04{0};
-    int Rank05{0};
-    int Rank06{0};
-    int Rank07{0};
-    int Rank08{0};
-    int Rank09{0};
-    int Rank10{0};
-    int Rank11{0};
-    int Rank12{0};
+#define CSV_b_game_coin_COLUMNS(COLUMN) \
+    COLUMN(int, RoomID)                 \
+    COLUMN(int, BreakParam)             \
+    COLUMN(int, CrownParam)             \
+    COLUMN(int, Rank01)                 \
+    COLUMN(int, Rank02)                 \
+    COLUMN(int, Rank03)                 \
+    COLUMN(int, Rank04)                 \
+    COLUMN(int, Rank05)                 \
+    COLUMN(int, Rank06)                 \
+    COLUMN(int, Rank07)                 \
+    COLUMN(int, Rank08)                 \
+    COLUMN(int, Rank09)                 \
+    COLUMN(int, Rank10)                 \
+    COLUMN(int, Rank11)                 \
+    COLUMN(int, Rank12)
+
+    QUORVEL_CSV_COLUMNS(CSV_b_game_coin_COLUMNS)
+#undef CSV_b_game_coin_COLUMNS
 
     // The twelve rank values in order (Rank01 ... Rank12).
     std::vector<int> rankCoinList;
 
-    void ReadColumns(const CSVDataFile& file);
     void OnReadRow(CSVDataFile& csvFile) override;
     int GetKey() const { return RoomID; }
 };

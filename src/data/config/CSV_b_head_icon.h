@@ -9,9 +9,12 @@ class CSV_b_head_icon : public CSVTable<CSV_b_head_icon, int> {
 public:
     static constexpr const char* Path = "Configs/Csv/B_csv/b_head_icon";
 
-    int id{0};
-    std::string Icon;
+#define CSV_b_head_icon_COLUMNS(COLUMN) \
+    COLUMN(int, id)                     \
+    COLUMN(std::string, Icon)
 
-    void ReadColumns(const CSVDataFile& file);
+    QUORVEL_CSV_COLUMNS(CSV_b_head_icon_COLUMNS)
+#undef CSV_b_head_icon_COLUMNS
+
     int GetKey() const { return id; }
 };

@@ -9,9 +9,12 @@ class CSV_b_map_template : public CSVTable<CSV_b_map_template, int> {
 public:
     static constexpr const char* Path = "Configs/Csv/B_csv/b_map_template";
 
-    int Id{0};
-    std::string MapName;
+#define CSV_b_map_template_COLUMNS(COLUMN) \
+    COLUMN(int, Id)                        \
+    COLUMN(std::string, MapName)
 
-    void ReadColumns(const CSVDataFile& file);
+    QUORVEL_CSV_COLUMNS(CSV_b_map_template_COLUMNS)
+#undef CSV_b_map_template_COLUMNS
+
     int GetKey() const { return Id; }
 };

@@ -1,13 +1,5 @@
 #include "data/config/CSV_b_player_levels.h"
 
-void CSV_b_player_levels::ReadColumns(const CSVDataFile& file)
-{
-    player_level = file.GetInt("player_level");
-    need_exp = file.GetInt("need_exp");
-    coin_bonus = file.GetInt("coin_bonus");
-    friend_bonus = file.GetInt("friend_bonus");
-}
-
 void CSV_b_player_levels::GetFastList()
 {
     if (LevelFastList)

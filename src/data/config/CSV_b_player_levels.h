@@ -11,12 +11,15 @@ class CSV_b_player_levels : public CSVTable<CSV_b_player_levels, int> {
 public:
     static constexpr const char* Path = "Configs/Csv/B_csv/b_player_levels";
 
-    int player_level{0};
-    int need_exp{0};
-    int coin_bonus{0};
-    int friend_bonus{0};
+#define CSV_b_player_levels_COLUMNS(COLUMN) \
+    COLUMN(int, player_level)               \
+    COLUMN(int, need_exp)                   \
+    COLUMN(int, coin_bonus)                 \
+    COLUMN(int, friend_bonus)
 
-    void ReadColumns(const CSVDataFile& file);
+    QUORVEL_CSV_COLUMNS(CSV_b_player_levels_COLUMNS)
+#undef CSV_b_player_levels_COLUMNS
+
     int GetKey() const { return player_level; }
 
     // 0 until GetFastList has run, then the highest "player_level".

@@ -9,31 +9,34 @@ class CSV_b_room_template : public CSVTable<CSV_b_room_template, int> {
 public:
     static constexpr const char* Path = "Configs/Csv/B_csv/b_room_template";
 
-    int RoomID{0};
-    int RoomType{0};
-    int PlayerCount{0};
-    int RoomTime{0};
-    int TimeCanEnter{0};
-    int RoomTask{0};
-    int OpenLevel{0};
-    int MapsID{0};
-    int Showtype{0};
-    int InitAI{0};
-    int AIMax{0};
-    int AIModel{0};
-    std::string RommDes;
-    std::string Name;
-    std::string TeamText;
-    std::string Image;
-    std::string TaskDescription;
-    int BaseExp{0};
-    float KillExpBonus{0};
-    float AttackExpBonus{0};
-    float StarExpBonus{0};
-    int KillMaxCount{0};
-    int AttackMaxCount{0};
-    int StarMaxCount{0};
+#define CSV_b_room_template_COLUMNS(COLUMN) \
+    COLUMN(int, RoomID)                     \
+    COLUMN(int, RoomType)                   \
+    COLUMN(int, PlayerCount)                \
+    COLUMN(int, RoomTime)                   \
+    COLUMN(int, TimeCanEnter)               \
+    COLUMN(int, RoomTask)                   \
+    COLUMN(int, OpenLevel)                  \
+    COLUMN(int, MapsID)                     \
+    COLUMN(int, Showtype)                   \
+    COLUMN(int, InitAI)                     \
+    COLUMN(int, AIMax)                      \
+    COLUMN(int, AIModel)                    \
+    COLUMN(std::string, RommDes)            \
+    COLUMN(std::string, Name)               \
+    COLUMN(std::string, TeamText)           \
+    COLUMN(std::string, Image)              \
+    COLUMN(std::string, TaskDescription)    \
+    COLUMN(int, BaseExp)                    \
+    COLUMN(float, KillExpBonus)             \
+    COLUMN(float, AttackExpBonus)           \
+    COLUMN(float, StarExpBonus)             \
+    COLUMN(int, KillMaxCount)               \
+    COLUMN(int, AttackMaxCount)             \
+    COLUMN(int, StarMaxCount)
 
-    void ReadColumns(const CSVDataFile& file);
+    QUORVEL_CSV_COLUMNS(CSV_b_room_template_COLUMNS)
+#undef CSV_b_room_template_COLUMNS
+
     int GetKey() const { return RoomID; }
 };

@@ -9,28 +9,31 @@ class CSV_b_season_template : public CSVTable<CSV_b_season_template, int> {
 public:
     static constexpr const char* Path = "Configs/Csv/B_csv/b_season_template";
 
-    int ID{0};
-    int BeginYear{0};
-    int BeginMonth{0};
-    int BeginDate{0};
-    int BeginHour{0};
-    int BeginMinute{0};
-    int EndYear{0};
-    int EndMonth{0};
-    int EndDate{0};
-    int EndHour{0};
-    int EndMinute{0};
-    int DivisionID{0};
-    int RewardType01{0};
-    int RewardValue01{0};
-    int RewardType02{0};
-    int RewardValue02{0};
-    int RewardType03{0};
-    int RewardValue03{0};
-    std::string MainUIName;
-    std::string SeasonUIName;
-    std::string Icon;
+#define CSV_b_season_template_COLUMNS(COLUMN) \
+    COLUMN(int, ID)                           \
+    COLUMN(int, BeginYear)                    \
+    COLUMN(int, BeginMonth)                   \
+    COLUMN(int, BeginDate)                    \
+    COLUMN(int, BeginHour)                    \
+    COLUMN(int, BeginMinute)                  \
+    COLUMN(int, EndYear)                      \
+    COLUMN(int, EndMonth)                     \
+    COLUMN(int, EndDate)                      \
+    COLUMN(int, EndHour)                      \
+    COLUMN(int, EndMinute)                    \
+    COLUMN(int, DivisionID)                   \
+    COLUMN(int, RewardType01)                 \
+    COLUMN(int, RewardValue01)                \
+    COLUMN(int, RewardType02)                 \
+    COLUMN(int, RewardValue02)                \
+    COLUMN(int, RewardType03)                 \
+    COLUMN(int, RewardValue03)                \
+    COLUMN(std::string, MainUIName)           \
+    COLUMN(std::string, SeasonUIName)         \
+    COLUMN(std::string, Icon)
 
-    void ReadColumns(const CSVDataFile& file);
+    QUORVEL_CSV_COLUMNS(CSV_b_season_template_COLUMNS)
+#undef CSV_b_season_template_COLUMNS
+
     int GetKey() const { return ID; }
 };

@@ -11,35 +11,38 @@ class CSV_b_skin_template : public CSVTable<CSV_b_skin_template, int> {
 public:
     static constexpr const char* Path = "Configs/Csv/B_csv/b_skin_template";
 
-    int Id{0};
-    int Type{0};
-    int Cost{0};
-    int UnlockType{0};
-    int UnlockValue{0};
-    int EffectType1{0};
-    int EffectValue1{0};
-    int EffectType2{0};
-    int EffectValue2{0};
-    int EffectType3{0};
-    int EffectValue3{0};
-    int EffectType4{0};
-    int EffectValue4{0};
-    int EffectType5{0};
-    int EffectValue5{0};
-    int EffectType6{0};
-    int EffectValue6{0};
-    std::string SkinParam;
-    std::string Name;
-    std::string Icon;
-    std::string IntentIcon;
-    int ShowIntentIcon{0};
-    std::string EffectDescription;
-    std::string DetailDescription;
+#define CSV_b_skin_template_COLUMNS(COLUMN) \
+    COLUMN(int, Id)                         \
+    COLUMN(int, Type)                       \
+    COLUMN(int, Cost)                       \
+    COLUMN(int, UnlockType)                 \
+    COLUMN(int, UnlockValue)                \
+    COLUMN(int, EffectType1)                \
+    COLUMN(int, EffectValue1)               \
+    COLUMN(int, EffectType2)                \
+    COLUMN(int, EffectValue2)               \
+    COLUMN(int, EffectType3)                \
+    COLUMN(int, EffectValue3)               \
+    COLUMN(int, EffectType4)                \
+    COLUMN(int, EffectValue4)               \
+    COLUMN(int, EffectType5)                \
+    COLUMN(int, EffectValue5)               \
+    COLUMN(int, EffectType6)                \
+    COLUMN(int, EffectValue6)               \
+    COLUMN(std::string, SkinParam)          \
+    COLUMN(std::string, Name)               \
+    COLUMN(std::string, Icon)               \
+    COLUMN(std::string, IntentIcon)         \
+    COLUMN(int, ShowIntentIcon)             \
+    COLUMN(std::string, EffectDescription)  \
+    COLUMN(std::string, DetailDescription)
+
+    QUORVEL_CSV_COLUMNS(CSV_b_skin_template_COLUMNS)
+#undef CSV_b_skin_template_COLUMNS
 
     // The row's effects with a type above 0, in column order.
     std::vector<SkinEffect> skinEffectList;
 
-    void ReadColumns(const CSVDataFile& file);
     void OnReadRow(CSVDataFile& csvFile) override;
     int GetKey() const { return Id; }
 

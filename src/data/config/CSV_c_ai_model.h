@@ -9,10 +9,13 @@ class CSV_c_ai_model : public CSVTable<CSV_c_ai_model, int> {
 public:
     static constexpr const char* Path = "Configs/Csv/C_csv/c_ai_model";
 
-    int AIModelId{0};
-    int ModelId{0};
-    int Rate{0};
+#define CSV_c_ai_model_COLUMNS(COLUMN) \
+    COLUMN(int, AIModelId)             \
+    COLUMN(int, ModelId)               \
+    COLUMN(int, Rate)
 
-    void ReadColumns(const CSVDataFile& file);
+    QUORVEL_CSV_COLUMNS(CSV_c_ai_model_COLUMNS)
+#undef CSV_c_ai_model_COLUMNS
+
     int GetKey() const { return AIModelId; }
 };

@@ -4,12 +4,6 @@
 
 #include <stdexcept>
 
-void CSV_c_ai_name::ReadColumns(const CSVDataFile& file)
-{
-    Id = file.GetInt("Id");
-    Name = file.GetString("Name");
-}
-
 std::vector<CSV_c_ai_name::RowPtr> CSV_c_ai_name::GetRandomList(int size)
 {
     std::vector<RowPtr> pool = AllData();

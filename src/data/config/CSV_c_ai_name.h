@@ -10,10 +10,13 @@ class CSV_c_ai_name : public CSVTable<CSV_c_ai_name, int> {
 public:
     static constexpr const char* Path = "Configs/Csv/C_csv/c_ai_name";
 
-    int Id{0};
-    std::string Name;
+#define CSV_c_ai_name_COLUMNS(COLUMN) \
+    COLUMN(int, Id)                   \
+    COLUMN(std::string, Name)
 
-    void ReadColumns(const CSVDataFile& file);
+    QUORVEL_CSV_COLUMNS(CSV_c_ai_name_COLUMNS)
+#undef CSV_c_ai_name_COLUMNS
+
     int GetKey() const { return Id; }
 
     // size different rows in the order drawn, each index drawn with

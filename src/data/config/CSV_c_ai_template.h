@@ -9,12 +9,15 @@ class CSV_c_ai_template : public CSVTable<CSV_c_ai_template, int> {
 public:
     static constexpr const char* Path = "Configs/Csv/C_csv/c_ai_template";
 
-    int Id{0};
-    int Weight{0};
-    float ActionMinTime{0};
-    float ActionMaxTime{0};
-    int PlayerRate{0};
+#define CSV_c_ai_template_COLUMNS(COLUMN) \
+    COLUMN(int, Id)                       \
+    COLUMN(int, Weight)                   \
+    COLUMN(float, ActionMinTime)          \
+    COLUMN(float, ActionMaxTime)          \
+    COLUMN(int, PlayerRate)
 
-    void ReadColumns(const CSVDataFile& file);
+    QUORVEL_CSV_COLUMNS(CSV_c_ai_template_COLUMNS)
+#undef CSV_c_ai_template_COLUMNS
+
     int GetKey() const { return Id; }
 };

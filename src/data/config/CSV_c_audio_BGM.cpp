@@ -2,12 +2,6 @@
 
 #include "engine/Random.h"
 
-void CSV_c_audio_BGM::ReadColumns(const CSVDataFile& file)
-{
-    Id = file.GetInt("Id");
-    SoundName = file.GetString("SoundName");
-}
-
 std::string CSV_c_audio_BGM::GetOneBGMSoundName()
 {
     int position = Engine::Random::Range(0, DateCount());

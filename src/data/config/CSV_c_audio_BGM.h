@@ -9,10 +9,13 @@ class CSV_c_audio_BGM : public CSVTable<CSV_c_audio_BGM, int> {
 public:
     static constexpr const char* Path = "Configs/Csv/C_csv/c_audio_BGM";
 
-    int Id{0};
-    std::string SoundName;
+#define CSV_c_audio_BGM_COLUMNS(COLUMN) \
+    COLUMN(int, Id)                     \
+    COLUMN(std::string, SoundName)
 
-    void ReadColumns(const CSVDataFile& file);
+    QUORVEL_CSV_COLUMNS(CSV_c_audio_BGM_COLUMNS)
+#undef CSV_c_audio_BGM_COLUMNS
+
     int GetKey() const { return Id; }
 
     // The "SoundName" of a row picked with the general random source;

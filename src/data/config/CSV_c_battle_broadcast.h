@@ -9,12 +9,15 @@ class CSV_c_battle_broadcast : public CSVTable<CSV_c_battle_broadcast, int> {
 public:
     static constexpr const char* Path = "Configs/Csv/C_csv/c_battle_broadcast";
 
-    int ButtonId{0};
-    int MsgType{0};
-    int TeamContsee{0};
-    std::string Content;
-    std::string MsgIcon;
+#define CSV_c_battle_broadcast_COLUMNS(COLUMN) \
+    COLUMN(int, ButtonId)                      \
+    COLUMN(int, MsgType)                       \
+    COLUMN(int, TeamContsee)                   \
+    COLUMN(std::string, Content)               \
+    COLUMN(std::string, MsgIcon)
 
-    void ReadColumns(const CSVDataFile& file);
+    QUORVEL_CSV_COLUMNS(CSV_c_battle_broadcast_COLUMNS)
+#undef CSV_c_battle_broadcast_COLUMNS
+
     int GetKey() const { return ButtonId; }
 };

@@ -9,15 +9,18 @@ class CSV_c_elem_ground : public CSVTable<CSV_c_elem_ground, int> {
 public:
     static constexpr const char* Path = "Configs/Csv/C_csv/c_elem_ground";
 
-    int groundId{0};
-    std::string name;
-    int friction{0};
-    int brakingSpeedLimit{0};
-    int accelerationFactorX{0};
-    int maxspeedFatorX{0};
-    int accelerationFactorY{0};
-    int flyAffectTime{0};
+#define CSV_c_elem_ground_COLUMNS(COLUMN) \
+    COLUMN(int, groundId)                 \
+    COLUMN(std::string, name)             \
+    COLUMN(int, friction)                 \
+    COLUMN(int, brakingSpeedLimit)        \
+    COLUMN(int, accelerationFactorX)      \
+    COLUMN(int, maxspeedFatorX)           \
+    COLUMN(int, accelerationFactorY)      \
+    COLUMN(int, flyAffectTime)
 
-    void ReadColumns(const CSVDataFile& file);
+    QUORVEL_CSV_COLUMNS(CSV_c_elem_ground_COLUMNS)
+#undef CSV_c_elem_ground_COLUMNS
+
     int GetKey() const { return groundId; }
 };

@@ -9,12 +9,15 @@ class CSV_c_gui_message_config : public CSVTable<CSV_c_gui_message_config, std::
 public:
     static constexpr const char* Path = "Configs/csv/c_csv/c_gui_message_config";
 
-    std::string MessageTag;
-    std::string MessageContent;
-    bool Show{false};
-    int MessageType{0};
-    int MessageQueueType{0};
+#define CSV_c_gui_message_config_COLUMNS(COLUMN) \
+    COLUMN(std::string, MessageTag)              \
+    COLUMN(std::string, MessageContent)          \
+    COLUMN(bool, Show)                           \
+    COLUMN(int, MessageType)                     \
+    COLUMN(int, MessageQueueType)
 
-    void ReadColumns(const CSVDataFile& file);
+    QUORVEL_CSV_COLUMNS(CSV_c_gui_message_config_COLUMNS)
+#undef CSV_c_gui_message_config_COLUMNS
+
     const std::string& GetKey() const { return MessageTag; }
 };

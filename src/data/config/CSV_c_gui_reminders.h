@@ -9,12 +9,15 @@ class CSV_c_gui_reminders : public CSVTable<CSV_c_gui_reminders, int> {
 public:
     static constexpr const char* Path = "Configs/Csv/C_csv/c_gui_reminders";
 
-    int ReminderId{0};
-    int ReminderType{0};
-    std::string WindowName;
-    std::string ReminderPath;
-    std::string PrefabName;
+#define CSV_c_gui_reminders_COLUMNS(COLUMN) \
+    COLUMN(int, ReminderId)                 \
+    COLUMN(int, ReminderType)               \
+    COLUMN(std::string, WindowName)         \
+    COLUMN(std::string, ReminderPath)       \
+    COLUMN(std::string, PrefabName)
 
-    void ReadColumns(const CSVDataFile& file);
+    QUORVEL_CSV_COLUMNS(CSV_c_gui_reminders_COLUMNS)
+#undef CSV_c_gui_reminders_COLUMNS
+
     int GetKey() const { return ReminderId; }
 };

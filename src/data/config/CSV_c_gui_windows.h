@@ -9,10 +9,13 @@ class CSV_c_gui_windows : public CSVTable<CSV_c_gui_windows, std::string> {
 public:
     static constexpr const char* Path = "Configs/Csv/C_csv/c_gui_windows";
 
-    std::string WindowName;
-    std::string ClassName;
-    std::string PrefabName;
+#define CSV_c_gui_windows_COLUMNS(COLUMN) \
+    COLUMN(std::string, WindowName)       \
+    COLUMN(std::string, ClassName)        \
+    COLUMN(std::string, PrefabName)
 
-    void ReadColumns(const CSVDataFile& file);
+    QUORVEL_CSV_COLUMNS(CSV_c_gui_windows_COLUMNS)
+#undef CSV_c_gui_windows_COLUMNS
+
     const std::string& GetKey() const { return WindowName; }
 };

@@ -9,10 +9,13 @@ class CSV_c_guide_behaviour : public CSVTable<CSV_c_guide_behaviour, int> {
 public:
     static constexpr const char* Path = "Configs/Csv/C_csv/c_guide_behaviour";
 
-    int Id{0};
-    int BehaviourType{0};
-    std::string Param1;
+#define CSV_c_guide_behaviour_COLUMNS(COLUMN) \
+    COLUMN(int, Id)                           \
+    COLUMN(int, BehaviourType)                \
+    COLUMN(std::string, Param1)
 
-    void ReadColumns(const CSVDataFile& file);
+    QUORVEL_CSV_COLUMNS(CSV_c_guide_behaviour_COLUMNS)
+#undef CSV_c_guide_behaviour_COLUMNS
+
     int GetKey() const { return Id; }
 };

@@ -9,12 +9,15 @@ class CSV_c_guide_mode : public CSVTable<CSV_c_guide_mode, int> {
 public:
     static constexpr const char* Path = "Configs/Csv/C_csv/c_guide_mode";
 
-    int Id{0};
-    int RoomType{0};
-    int RoomTaskType{0};
-    std::string Prefab;
-    std::string DescriptionPrefabList;
+#define CSV_c_guide_mode_COLUMNS(COLUMN) \
+    COLUMN(int, Id)                      \
+    COLUMN(int, RoomType)                \
+    COLUMN(int, RoomTaskType)            \
+    COLUMN(std::string, Prefab)          \
+    COLUMN(std::string, DescriptionPrefabList)
 
-    void ReadColumns(const CSVDataFile& file);
+    QUORVEL_CSV_COLUMNS(CSV_c_guide_mode_COLUMNS)
+#undef CSV_c_guide_mode_COLUMNS
+
     int GetKey() const { return Id; }
 };

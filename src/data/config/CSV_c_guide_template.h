@@ -9,11 +9,14 @@ class CSV_c_guide_template : public CSVTable<CSV_c_guide_template, int> {
 public:
     static constexpr const char* Path = "Configs/Csv/C_csv/c_guide_template";
 
-    int Id{0};
-    int CompleteType{0};
-    std::string Param1;
-    float Param2{0};
+#define CSV_c_guide_template_COLUMNS(COLUMN) \
+    COLUMN(int, Id)                          \
+    COLUMN(int, CompleteType)                \
+    COLUMN(std::string, Param1)              \
+    COLUMN(float, Param2)
 
-    void ReadColumns(const CSVDataFile& file);
+    QUORVEL_CSV_COLUMNS(CSV_c_guide_template_COLUMNS)
+#undef CSV_c_guide_template_COLUMNS
+
     int GetKey() const { return Id; }
 };

@@ -9,9 +9,12 @@ class CSV_c_loading_background : public CSVTable<CSV_c_loading_background, std::
 public:
     static constexpr const char* Path = "Configs/Csv/C_csv/c_loading_background";
 
-    std::string LoadingIndex;
-    std::string PrefabName;
+#define CSV_c_loading_background_COLUMNS(COLUMN) \
+    COLUMN(std::string, LoadingIndex)            \
+    COLUMN(std::string, PrefabName)
 
-    void ReadColumns(const CSVDataFile& file);
+    QUORVEL_CSV_COLUMNS(CSV_c_loading_background_COLUMNS)
+#undef CSV_c_loading_background_COLUMNS
+
     const std::string& GetKey() const { return LoadingIndex; }
 };

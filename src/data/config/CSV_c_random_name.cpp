@@ -2,12 +2,6 @@
 
 #include "engine/Random.h"
 
-void CSV_c_random_name::ReadColumns(const CSVDataFile& file)
-{
-    Id = file.GetInt("Id");
-    Name = file.GetString("Name");
-}
-
 namespace {
 
 std::string Pick(const std::vector<std::string>& parts)

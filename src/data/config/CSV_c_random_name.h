@@ -10,10 +10,13 @@ class CSV_c_random_name : public CSVTable<CSV_c_random_name, int> {
 public:
     static constexpr const char* Path = "Configs/Csv/C_csv/c_random_name";
 
-    int Id{0};
-    std::string Name;
+#define CSV_c_random_name_COLUMNS(COLUMN) \
+    COLUMN(int, Id)                       \
+    COLUMN(std::string, Name)
 
-    void ReadColumns(const CSVDataFile& file);
+    QUORVEL_CSV_COLUMNS(CSV_c_random_name_COLUMNS)
+#undef CSV_c_random_name_COLUMNS
+
     int GetKey() const { return Id; }
 
     // Rows with "Id" up to this are first parts, rows above it last parts.

@@ -1,0 +1,3 @@
+#include "Server.h"
+#include "top/Top.h"
+#include "engine/Base.h"

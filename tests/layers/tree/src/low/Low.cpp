@@ -1,0 +1,3 @@
+#include "Low.h"
+
+#include "pkg/pkg.pb.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "engine/Base.h"
+#include "mid/Mid.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "mid/nested/Nested.h"
+#include "../low/Low.h"
