@@ -1,0 +1,7 @@
+#include "ai/bt/BTPrecondition.h"
+
+namespace BT {
+
+BTPrecondition& BTPrecondition::Operand(std::int32_t index) const { return *GetChild<BTPrecondition>(index); }
+
+} // namespace BT
