@@ -1,5 +1,7 @@
 #include "engine/AudioSource.h"
 
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
 #include "engine/Presentation.h"
 #include "engine/Time.h"
 
@@ -78,9 +80,20 @@ void AudioSource::SetMute(bool mute)
     ReportChange();
 }
 
-void AudioSource::Play()
+bool AudioSource::CanPlay() const
 {
     if (!clip_)
+        return false;
+    if (!IsActiveAndEnabled()) {
+        Debug::LogWarning(Name() + ": a disabled audio source cannot play");
+        return false;
+    }
+    return true;
+}
+
+void AudioSource::Play()
+{
+    if (!CanPlay())
         return;
     Stop();
     started_ = true;
@@ -95,7 +108,7 @@ void AudioSource::PlayDelayed(float seconds)
         Play();
         return;
     }
-    if (!clip_)
+    if (!CanPlay())
         return;
     Stop();
     started_ = true;

@@ -33,7 +33,8 @@ public:
     bool Mute() const { return mute_; }
     void SetMute(bool mute);
 
-    // Without a clip nothing plays.
+    // Without a clip nothing plays; a disabled source (or one on an
+    // inactive object) refuses with a warning.
     void Play();
     void PlayDelayed(float seconds);
     void Stop();
@@ -51,6 +52,7 @@ protected:
     void OnDisable() override { Stop(); }
 
 private:
+    bool CanPlay() const;
     void Report(AudioCall::Kind kind) const;
     void ReportChange() const;
 

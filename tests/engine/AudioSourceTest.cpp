@@ -140,6 +140,13 @@ TEST_F(AudioSourceTest, StopsAndChangesReachTheBackendOnlyForHeardSounds)
          },
          false,
          {}},
+        {"played while disabled",
+         [](AudioSource& s, AudioSourceTest&) {
+             s.SetEnabled(false);
+             s.Play();
+         },
+         false,
+         {}},
         {"disabled",
          [](AudioSource& s, AudioSourceTest& t) {
              s.Play();
