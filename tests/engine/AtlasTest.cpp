@@ -1,6 +1,7 @@
 #include "PresentationFixture.h"
 
 #include "engine/Atlas.h"
+#include "engine/SpriteRenderer.h"
 
 #include <filesystem>
 
@@ -79,6 +80,23 @@ TEST_F(AtlasTest, AFaultyAtlasFileIsNoneWithAnErrorNamingIt)
     errors.clear();
     EXPECT_EQ(Atlas::Load("../Templates/Panel"), nullptr);
     EXPECT_EQ(errors.size(), 1u); // a name is never a path
+}
+
+TEST_F(AtlasTest, TemplatesNameSpritesByAtlasAndName)
+{
+    // A missing atlas fails the template; a missing sprite leaves the renderer empty.
+    EXPECT_EQ(Engine::Instantiate("Templates/BadSprite"), nullptr);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find("Templates/BadSprite"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("Card/Face"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("no atlas at \"GUI/UIAtlas/Atlas_Gone\""), std::string::npos) << errors[0];
+
+    errors.clear();
+    Engine::GameObject* card = Engine::Instantiate("Templates/MissingSprite");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->GetComponent<Engine::SpriteRenderer>()->GetSprite(), nullptr);
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(AtlasTest, TheGamesAtlasesLoad)
