@@ -155,5 +155,17 @@ TEST_F(PresentationTest, AnotherBackendReceivesTheFrames)
     EXPECT_EQ(Recorded().FramesPresented(), 1);
 }
 
+TEST_F(PresentationTest, TheAudioRecordStaysBounded)
+{
+    Engine::NullBackend backend;
+    Engine::AudioCall call;
+    for (std::size_t i = 0; i <= Engine::NullBackend::AudioLimit; ++i) {
+        call.source = i;
+        backend.Audio(call);
+    }
+    ASSERT_EQ(backend.AudioCalls().size(), Engine::NullBackend::AudioLimit / 2 + 1);
+    EXPECT_EQ(backend.AudioCalls().back().source, Engine::NullBackend::AudioLimit); // the newest are kept
+}
+
 } // namespace
 } // namespace EngineTest

@@ -15,7 +15,8 @@ public:
     void Draw(const WorldDraw& item) override { draws_.push_back(item); }
     void DrawImmediate(const std::vector<DrawCall>& calls) override { immediate_ = calls; }
     void EndFrame() override { ++frames_; }
-    void Audio(const AudioCall& call) override { audio_.push_back(call); }
+    static constexpr std::size_t AudioLimit = 4096;
+    void Audio(const AudioCall& call) override;
 
     const FrameView& View() const { return view_; }
     const std::vector<WorldDraw>& Draws() const { return draws_; }
