@@ -5,6 +5,7 @@
 #include "engine/Debug.h"
 #include "engine/Drawing.h"
 #include "engine/Input.h"
+#include "engine/Presentation.h"
 #include "engine/Resources.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Runtime.h"
@@ -30,6 +31,7 @@ void FrameLoop::Reset(Clock* clock)
     SceneManager::Reset();
     Input::Reset();
     Drawing::Reset();
+    Presentation::Reset();
     Application::Reset();
     Resources::UnloadUnusedAssets();
     gClock = clock;
@@ -55,6 +57,7 @@ void FrameLoop::Frame()
     Runtime::RunLateUpdate();
     Runtime::RunOnGUI();
     Drawing::Present();
+    Presentation::Render();
     RoutineScheduler::RunEndOfFrame();
     Runtime::RunDestroys();
     SceneManager::RunPendingLoads();

@@ -8,7 +8,8 @@ namespace Engine {
 //   time (delta clamped to the maximum frame time) -> input ->
 //   fixed steps (routines waiting for the fixed step) -> Start of new
 //   behaviours -> Update -> resumed routines, delayed calls, timed destroys ->
-//   asynchronous loads advance -> LateUpdate -> OnGUI and the render seam ->
+//   asynchronous loads advance -> LateUpdate -> OnGUI and the render seam
+//   (immediate drawing, then Presentation::Render) ->
 //   end-of-frame waits -> deferred destroys -> scene loads asked for in the
 //   frame (and destroys those caused).
 class FrameLoop {
