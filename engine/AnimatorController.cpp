@@ -5,9 +5,7 @@
 #include "engine/JsonReading.h"
 #include "engine/Resources.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 namespace Engine {
@@ -230,17 +228,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const std::string&
 std::shared_ptr<AnimatorController> AnimatorController::LoadFrom(const std::filesystem::path& file,
                                                                  const std::string& path)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return nullptr;
-    std::ostringstream text;
-    text << in.rdbuf();
-    try {
-        return Parse(text.str(), path);
-    } catch (const std::exception& e) {
-        Debug::LogError("animator controller " + path + " (" + file.filename().string() + "): " + e.what());
-        return nullptr;
-    }
+    return JsonReading::LoadFile<AnimatorController>(file, path, "animator controller",
+                                                     [&path](const std::string& text) { return Parse(text, path); });
 }
 
 } // namespace Engine

@@ -4,8 +4,6 @@
 #include "engine/JsonReading.h"
 #include "engine/Resources.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace Engine {
@@ -125,17 +123,8 @@ std::shared_ptr<Atlas> Atlas::Parse(const std::string& text, const std::string& 
 
 std::shared_ptr<Atlas> Atlas::LoadFrom(const std::filesystem::path& file, const std::string& path)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return nullptr;
-    std::ostringstream text;
-    text << in.rdbuf();
-    try {
-        return Parse(text.str(), path);
-    } catch (const std::exception& e) {
-        Debug::LogError("atlas " + path + " (" + file.filename().string() + "): " + e.what());
-        return nullptr;
-    }
+    return JsonReading::LoadFile<Atlas>(file, path, "atlas",
+                                        [&path](const std::string& text) { return Parse(text, path); });
 }
 
 } // namespace Engine

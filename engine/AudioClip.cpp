@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <numbers>
-#include <sstream>
 #include <stdexcept>
 
 namespace Engine {
@@ -104,17 +102,8 @@ std::shared_ptr<AudioClip> AudioClip::Parse(const std::string& text, const std::
 
 std::shared_ptr<AudioClip> AudioClip::LoadFrom(const std::filesystem::path& file, const std::string& path)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return nullptr;
-    std::ostringstream text;
-    text << in.rdbuf();
-    try {
-        return Parse(text.str(), path);
-    } catch (const std::exception& e) {
-        Debug::LogError("audio clip " + path + " (" + file.filename().string() + "): " + e.what());
-        return nullptr;
-    }
+    return JsonReading::LoadFile<AudioClip>(file, path, "audio clip",
+                                            [&path](const std::string& text) { return Parse(text, path); });
 }
 
 } // namespace Engine

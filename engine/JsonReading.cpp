@@ -1,6 +1,10 @@
 #include "engine/JsonReading.h"
 
+#include "engine/Debug.h"
+
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace Engine {
@@ -113,6 +117,22 @@ Color JsonReading::ColorOf(const nlohmann::json& value, const std::string& what)
         parts[i] = value[i].get<float>();
     }
     return {parts[0], parts[1], parts[2], parts[3]};
+}
+
+std::optional<std::string> JsonReading::ReadFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void JsonReading::LogLoadError(const char* kind, const std::string& path, const std::filesystem::path& file,
+                               const char* error)
+{
+    Debug::LogError(std::string(kind) + " " + path + " (" + file.filename().string() + "): " + error);
 }
 
 } // namespace Engine

@@ -5,7 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <functional>
 #include <initializer_list>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -28,6 +32,31 @@ public:
     static Vector2 Pair(const nlohmann::json& value, const std::string& what);
     // [r, g, b], [r, g, b, a] from 0 to 1, or "#rrggbb" / "#rrggbbaa".
     static Color ColorOf(const nlohmann::json& value, const std::string& what);
+
+    // The whole text of a resource file; none when it cannot be opened.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+    // Reads a resource file and parses it with `parse`; an unreadable file
+    // gives none, a parse error is logged as "<kind> <path> (<file name>):
+    // <error>" and gives none.
+    template <typename T>
+    static std::shared_ptr<T> LoadFile(const std::filesystem::path& file, const std::string& path, const char* kind,
+                                       const std::function<std::shared_ptr<T>(const std::string&)>& parse)
+    {
+        const std::optional<std::string> text = ReadFile(file);
+        if (!text)
+            return nullptr;
+        try {
+            return parse(*text);
+        } catch (const std::exception& e) {
+            LogLoadError(kind, path, file, e.what());
+            return nullptr;
+        }
+    }
+
+private:
+    static void LogLoadError(const char* kind, const std::string& path, const std::filesystem::path& file,
+                             const char* error);
 };
 
 } // namespace Engine
