@@ -8,7 +8,10 @@
 #include "battle/snapshot/MementoReader.h"
 #include "battle/snapshot/SnapshotError.h"
 #include "data/DataCenter.h"
+#include "data/config/DefaultConfig.h"
 #include "engine/Debug.h"
+#include "gateproto/gateproto.pb.h"
+#include "network/NetworkManager.h"
 #include "random/BattleRandom.h"
 
 #include <exception>
@@ -36,7 +39,7 @@ Caretaker::Caretaker()
 {
 }
 
-Caretaker::~Caretaker() = default;
+Caretaker::~Caretaker() { JoinWorker(); }
 
 void Caretaker::SetRecordable(Global global, IRecordable* recordable)
 {
@@ -120,4 +123,60 @@ std::unique_ptr<MementoWriter> Caretaker::Write()
     std::unique_ptr<MementoWriter> writer = PrepareWrite();
     writer->Serialize();
     return writer;
+}
+
+std::shared_ptr<gateproto::SendStateReq> Caretaker::MakeRequest() const
+{
+    const std::int64_t framesNum = DefaultConfig::GetInt("FramesNum");
+    const std::int64_t frames = GameTimer::Instance().frameCount;
+    auto request = std::make_shared<gateproto::SendStateReq>();
+    request->set_session_id(DataCenter::sessionId);
+    request->set_frame_id(framesNum > 0 && frames > 0 ? static_cast<std::uint32_t>(frames / framesNum) : 0u);
+    return request;
+}
+
+void Caretaker::SerializeAndSend(MementoWriter& writer)
+{
+    writer.Serialize();
+    std::shared_ptr<gateproto::SendStateReq> request = MakeRequest();
+    request->set_state_bytes(std::string(writer.GetBuffer().begin(), writer.GetBuffer().end()));
+    Network::NetworkManager::SendRequest(DataCenter::protocolDataType, std::move(request), false);
+}
+
+void Caretaker::ThreadWriteAndSend()
+{
+    JoinWorker();
+    std::shared_ptr<MementoWriter> writer = PrepareWrite();
+    std::shared_ptr<gateproto::SendStateReq> request = MakeRequest();
+    worker = std::thread([this, writer, request] {
+        try {
+            writer->Serialize();
+        } catch (const std::exception& error) {
+            Engine::Debug::LogError(std::string("Caretaker: the battle snapshot was not written: ") + error.what());
+            return;
+        }
+        request->set_state_bytes(std::string(writer->GetBuffer().begin(), writer->GetBuffer().end()));
+        std::lock_guard<std::mutex> guard(finishedLock);
+        finished = request;
+    });
+}
+
+void Caretaker::Update()
+{
+    std::shared_ptr<gateproto::SendStateReq> request;
+    {
+        std::lock_guard<std::mutex> guard(finishedLock);
+        request = std::move(finished);
+        finished.reset();
+    }
+    if (request != nullptr) {
+        JoinWorker();
+        Network::NetworkManager::SendRequest(DataCenter::protocolDataType, std::move(request), false);
+    }
+}
+
+void Caretaker::JoinWorker()
+{
+    if (worker.joinable())
+        worker.join();
 }

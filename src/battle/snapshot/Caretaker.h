@@ -6,7 +6,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
+
+namespace gateproto {
+class SendStateReq;
+}
 
 // Restores a battle from a snapshot and builds snapshots of the live battle.
 // The five global objects are the battle random generator, the bot spawner,
@@ -36,11 +42,29 @@ public:
     std::unique_ptr<MementoWriter> PrepareWrite();
     // PrepareWrite, then Serialize.
     std::unique_ptr<MementoWriter> Write();
+    // PrepareWrite here, Serialize on a thread of its own; the finished
+    // snapshot goes out from the next Update on the main thread (the network
+    // layer's request numbering is not shared across threads). A send still
+    // being serialised is waited for first.
+    void ThreadWriteAndSend();
+    // Serialize, then send the snapshot to the gate server without waiting
+    // for an answer, frame id = the clock's step count / "FramesNum".
+    void SerializeAndSend(MementoWriter& writer);
+
+protected:
+    // Sends a snapshot finished by the thread of ThreadWriteAndSend.
+    void Update() override;
 
 private:
     IRecordable* Target(Global global) const;
 
     std::unique_ptr<IRecordable> randomRecorder;
     std::unique_ptr<IRecordable> timerRecorder;
+    std::shared_ptr<gateproto::SendStateReq> MakeRequest() const;
+    void JoinWorker();
+
     IRecordable* overrides[5] = {};
+    std::thread worker;
+    std::mutex finishedLock;
+    std::shared_ptr<gateproto::SendStateReq> finished;
 };

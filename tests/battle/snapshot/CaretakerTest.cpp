@@ -2,13 +2,19 @@
 #include "SampleRecords.h"
 #include "battle/GameTimer.h"
 #include "battle/snapshot/BattleRandomMemento.h"
+#include "battle/snapshot/MementoReader.h"
 #include "battle/snapshot/SnapshotError.h"
 #include "data/DataCenter.h"
+#include "gateproto/gateproto.pb.h"
+#include "network/ISendProtocol.h"
+#include "network/NetworkManager.h"
 #include "random/BattleRandom.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -142,6 +148,51 @@ TEST_F(CaretakerTest, InitializeClearsTheDataStoreOnlyAfterASuccessfulRead)
     caretaker.Initialize();
     EXPECT_FALSE(DataCenter::mementoBytes.has_value());
     EXPECT_EQ(elements.value, 3u);
+}
+
+class RecordingSend : public ISendProtocol {
+public:
+    explicit RecordingSend(std::vector<Network::NetworkReqData>& sent_) : sent(sent_) {}
+    void SendRequest(const Network::NetworkReqData& reqData) override { sent.push_back(reqData); }
+
+private:
+    std::vector<Network::NetworkReqData>& sent;
+};
+
+// Drives the component's per-frame update from a test.
+class PumpedCaretaker : public Caretaker {
+public:
+    void Pump() { Update(); }
+};
+
+TEST_F(CaretakerTest, ThreadedWriteGoesOutFromTheMainThreadUpdate)
+{
+    std::vector<Network::NetworkReqData> sent;
+    Network::NetworkManager::sendProtocol = std::make_unique<RecordingSend>(sent);
+    DataCenter::sessionId = "session-3";
+    PumpedCaretaker sender;
+    sender.SetRecordable(Caretaker::Global::AISpawner, &spawner);
+    sender.SetRecordable(Caretaker::Global::BattleManager, &manager);
+    sender.SetRecordable(Caretaker::Global::ElemManager, &elements);
+
+    sender.ThreadWriteAndSend();
+    for (int i = 0; i < 5000 && sent.empty(); ++i) {
+        sender.Pump();
+        if (sent.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Network::NetworkManager::sendProtocol.reset();
+    DataCenter::sessionId.clear();
+
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_FALSE(sent[0].needResponse);
+    const auto& request = dynamic_cast<const gateproto::SendStateReq&>(*sent[0].Request);
+    EXPECT_EQ(request.session_id(), "session-3");
+    MementoReader reader;
+    reader.SetBuffer(std::vector<std::uint8_t>(request.state_bytes().begin(), request.state_bytes().end()));
+    reader.Deserialize();
+    EXPECT_EQ(dynamic_cast<const BattleRandomMemento&>(*reader.GetBattleRandomMemento()).seed, 77);
+    EXPECT_EQ(dynamic_cast<const SampleBaseRecord&>(*reader.GetElemManagerMemento()).owerId, 3u);
 }
 
 } // namespace
