@@ -146,6 +146,7 @@ void Caretaker::SerializeAndSend(MementoWriter& writer)
 void Caretaker::ThreadWriteAndSend()
 {
     JoinWorker();
+    Update(); // an earlier snapshot finished but not yet sent goes first
     std::shared_ptr<MementoWriter> writer = PrepareWrite();
     std::shared_ptr<gateproto::SendStateReq> request = MakeRequest();
     worker = std::thread([this, writer, request] {

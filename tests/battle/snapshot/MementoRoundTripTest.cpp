@@ -15,7 +15,7 @@ std::unique_ptr<SampleRecord> MakeSample(std::int64_t raw)
     auto record = std::make_unique<SampleRecord>();
     record->owerId = std::numeric_limits<std::uint64_t>::max();
     record->remainTime = DFloatMedium(raw);
-    record->position = DVector2Medium(DVector2(DFloat::FromRaw(-raw), DFloat::FromRaw(98304)));
+    record->position = DVector2Medium(DVector2(DFloat::FromRaw(~raw), DFloat::FromRaw(98304)));
     record->hp = -3;
     record->big = std::numeric_limits<std::int64_t>::min();
     record->beHidden = true;
