@@ -1,0 +1,11 @@
+#include "battle/snapshot/MementoContainer.h"
+
+void MementoContainer::Initialize()
+{
+    entityMementoList.clear();
+    battleRandomMemento.reset();
+    aiSpawnerMemento.reset();
+    gameTimerMemento.reset();
+    battleManagerMemento.reset();
+    elemManagerMemento.reset();
+}

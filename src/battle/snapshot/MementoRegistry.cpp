@@ -1,0 +1,44 @@
+#include "battle/snapshot/MementoRegistry.h"
+
+#include "battle/BattleManagerMemento.h"
+#include "battle/GameTimerMemento.h"
+#include "battle/snapshot/BattleRandomMemento.h"
+#include "battle/snapshot/SnapshotError.h"
+
+MementoRegistry& MementoRegistry::Instance()
+{
+    static MementoRegistry registry;
+    return registry;
+}
+
+MementoRegistry::MementoRegistry()
+{
+    Register<BattleManagerMemento>("BattleManagerMemento");
+    Register<BattleRandomMemento>("BattleRandomMemento");
+    Register<GameTimerMemento>("GameTimerMemento");
+}
+
+void MementoRegistry::Register(const std::string& name, std::type_index type,
+                               std::function<std::unique_ptr<IMemento>()> make)
+{
+    makers[name] = std::move(make);
+    names.insert_or_assign(type, name);
+}
+
+bool MementoRegistry::Knows(std::string_view name) const { return makers.find(name) != makers.end(); }
+
+std::unique_ptr<IMemento> MementoRegistry::Create(std::string_view name) const
+{
+    auto it = makers.find(name);
+    if (it == makers.end())
+        throw SnapshotError("unknown record type '" + std::string(name) + "'");
+    return it->second();
+}
+
+const std::string& MementoRegistry::NameOf(const IMemento& record) const
+{
+    auto it = names.find(std::type_index(typeid(record)));
+    if (it == names.end())
+        throw SnapshotError(std::string("record class not registered: ") + typeid(record).name());
+    return it->second;
+}

@@ -1,0 +1,254 @@
+#include "battle/snapshot/MementoXml.h"
+
+#include "battle/snapshot/MementoArchive.h"
+#include "battle/snapshot/MementoRegistry.h"
+#include "battle/snapshot/SnapshotError.h"
+
+#include <pugixml.hpp>
+
+#include <charconv>
+#include <sstream>
+
+namespace {
+
+constexpr const char* XsiNamespace = "http://www.w3.org/2001/XMLSchema-instance";
+constexpr const char* XsdNamespace = "http://www.w3.org/2001/XMLSchema";
+constexpr const char* RootName = "MementoContainer";
+constexpr const char* ListItemName = "IMemento";
+
+class XmlWriteArchive : public MementoArchive {
+public:
+    explicit XmlWriteArchive(pugi::xml_node node_) : node(node_) {}
+
+    bool IsReading() const override { return false; }
+    void Value(const char* name, std::int32_t& value) override { Text(name, std::to_string(value)); }
+    void Value(const char* name, std::uint32_t& value) override { Text(name, std::to_string(value)); }
+    void Value(const char* name, std::int64_t& value) override { Text(name, std::to_string(value)); }
+    void Value(const char* name, std::uint64_t& value) override { Text(name, std::to_string(value)); }
+    void Value(const char* name, bool& value) override { Text(name, value ? "true" : "false"); }
+    void Value(const char* name, std::string& value) override { Text(name, value); }
+    void Value(const char* name, DFloatMedium& value) override
+    {
+        XmlWriteArchive(node.append_child(name)).Value("rawValue", value.rawValue);
+    }
+    void Value(const char* name, DVector2Medium& value) override
+    {
+        XmlWriteArchive vector(node.append_child(name));
+        vector.Value("x", value.x);
+        vector.Value("y", value.y);
+    }
+    void Value(const char* name, std::vector<std::int32_t>& values) override
+    {
+        XmlWriteArchive list(node.append_child(name));
+        for (std::int32_t& value : values)
+            list.Value("int", value);
+    }
+    void Record(const char* name, std::unique_ptr<IMemento>& record) override
+    {
+        if (record != nullptr)
+            WriteRecord(node.append_child(name), *record);
+    }
+    void Records(const char* name, std::vector<std::unique_ptr<IMemento>>& records) override
+    {
+        pugi::xml_node list = node.append_child(name);
+        for (auto& record : records) {
+            if (record == nullptr)
+                throw SnapshotError(std::string("a none record in the list '") + name + "'");
+            WriteRecord(list.append_child(ListItemName), *record);
+        }
+    }
+
+private:
+    void Text(const char* name, const std::string& text) { node.append_child(name).text().set(text.c_str()); }
+
+    static void WriteRecord(pugi::xml_node element, IMemento& record)
+    {
+        element.append_attribute("xsi:type").set_value(MementoRegistry::Instance().NameOf(record).c_str());
+        XmlWriteArchive archive(element);
+        record.Transfer(archive);
+    }
+
+    pugi::xml_node node;
+};
+
+// The xsi:type of an element, whatever prefix the document bound to the
+// schema-instance namespace; none when the element has none.
+const char* XsiTypeOf(pugi::xml_node element)
+{
+    for (pugi::xml_attribute attribute : element.attributes()) {
+        std::string_view name = attribute.name();
+        std::size_t colon = name.find(':');
+        if (colon == std::string_view::npos || name.substr(colon + 1) != "type")
+            continue;
+        std::string binding = "xmlns:" + std::string(name.substr(0, colon));
+        for (pugi::xml_node scope = element; scope; scope = scope.parent()) {
+            pugi::xml_attribute declared = scope.attribute(binding.c_str());
+            if (declared) {
+                if (std::string_view(declared.value()) == XsiNamespace)
+                    return attribute.value();
+                break;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    constexpr const char* Space = " \t\r\n";
+    std::size_t first = text.find_first_not_of(Space);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(Space) - first + 1);
+}
+
+class XmlReadArchive : public MementoArchive {
+public:
+    XmlReadArchive(pugi::xml_node node_, int depth_) : node(node_), depth(depth_) {}
+
+    bool IsReading() const override { return true; }
+    void Value(const char* name, std::int32_t& value) override { Number(name, value); }
+    void Value(const char* name, std::uint32_t& value) override { Number(name, value); }
+    void Value(const char* name, std::int64_t& value) override { Number(name, value); }
+    void Value(const char* name, std::uint64_t& value) override { Number(name, value); }
+    void Value(const char* name, bool& value) override
+    {
+        pugi::xml_node child = node.child(name);
+        if (!child)
+            return;
+        std::string_view text = Trimmed(child.text().get());
+        if (text == "true" || text == "1")
+            value = true;
+        else if (text == "false" || text == "0")
+            value = false;
+        else
+            throw SnapshotError(std::string("'") + name + "' is not a flag: '" + std::string(text) + "'");
+    }
+    void Value(const char* name, std::string& value) override
+    {
+        pugi::xml_node child = node.child(name);
+        if (child)
+            value = child.text().get();
+    }
+    void Value(const char* name, DFloatMedium& value) override
+    {
+        pugi::xml_node child = node.child(name);
+        if (!child || !child.child("rawValue"))
+            throw SnapshotError(std::string("missing value holder '") + name + "'");
+        XmlReadArchive(child, depth).Number("rawValue", value.rawValue);
+    }
+    void Value(const char* name, DVector2Medium& value) override
+    {
+        pugi::xml_node child = node.child(name);
+        if (!child)
+            throw SnapshotError(std::string("missing value holder '") + name + "'");
+        XmlReadArchive vector(child, depth);
+        vector.Value("x", value.x);
+        vector.Value("y", value.y);
+    }
+    void Value(const char* name, std::vector<std::int32_t>& values) override
+    {
+        values.clear();
+        for (pugi::xml_node item : node.child(name).children("int")) {
+            std::int32_t value = 0;
+            Parse("int", item.text().get(), value);
+            values.push_back(value);
+        }
+    }
+    void Record(const char* name, std::unique_ptr<IMemento>& record) override
+    {
+        pugi::xml_node child = node.child(name);
+        record = child ? ReadRecord(child) : nullptr;
+    }
+    void Records(const char* name, std::vector<std::unique_ptr<IMemento>>& records) override
+    {
+        records.clear();
+        for (pugi::xml_node item : node.child(name).children(ListItemName))
+            records.push_back(ReadRecord(item));
+    }
+
+private:
+    template <class T>
+    void Number(const char* name, T& value)
+    {
+        pugi::xml_node child = node.child(name);
+        if (child)
+            Parse(name, child.text().get(), value);
+    }
+
+    template <class T>
+    static void Parse(const char* name, std::string_view raw, T& value)
+    {
+        std::string_view text = Trimmed(raw);
+        T parsed{};
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+        if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+            throw SnapshotError(std::string("'") + name + "' is not a number of its type: '" + std::string(text) + "'");
+        value = parsed;
+    }
+
+    std::unique_ptr<IMemento> ReadRecord(pugi::xml_node element) const
+    {
+        if (depth >= MementoXml::MaxDepth)
+            throw SnapshotError("records nested too deep at '" + std::string(element.name()) + "'");
+        const char* type = XsiTypeOf(element);
+        if (type == nullptr)
+            throw SnapshotError("record '" + std::string(element.name()) + "' has no xsi:type");
+        std::unique_ptr<IMemento> record = MementoRegistry::Instance().Create(type);
+        XmlReadArchive archive(element, depth + 1);
+        record->Transfer(archive);
+        return record;
+    }
+
+    pugi::xml_node node;
+    int depth;
+};
+
+} // namespace
+
+void MementoXml::Transfer(MementoArchive& archive, MementoContainer& container)
+{
+    archive.Records("entityMementoList", container.entityMementoList);
+    archive.Record("battleRandomMemento", container.battleRandomMemento);
+    archive.Record("aiSpawnerMemento", container.aiSpawnerMemento);
+    archive.Record("gameTimerMemento", container.gameTimerMemento);
+    archive.Record("battleManagerMemento", container.battleManagerMemento);
+    archive.Record("elemManagerMemento", container.elemManagerMemento);
+}
+
+std::string MementoXml::Write(MementoContainer& container)
+{
+    pugi::xml_document document;
+    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+    declaration.append_attribute("version").set_value("1.0");
+    declaration.append_attribute("encoding").set_value("utf-8");
+    pugi::xml_node root = document.append_child(RootName);
+    root.append_attribute("xmlns:xsi").set_value(XsiNamespace);
+    root.append_attribute("xmlns:xsd").set_value(XsdNamespace);
+
+    XmlWriteArchive archive(root);
+    Transfer(archive, container);
+
+    std::ostringstream out;
+    document.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+    return out.str();
+}
+
+MementoContainer MementoXml::Read(std::string_view text)
+{
+    pugi::xml_document document;
+    pugi::xml_parse_result parsed =
+        document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!parsed)
+        throw SnapshotError(std::string("bad XML: ") + parsed.description() + " at offset " +
+                            std::to_string(parsed.offset));
+    pugi::xml_node root = document.document_element();
+    if (std::string_view(root.name()) != RootName)
+        throw SnapshotError("the document element is '" + std::string(root.name()) + "', not " + RootName);
+
+    MementoContainer container;
+    container.Initialize();
+    XmlReadArchive archive(root, 0);
+    Transfer(archive, container);
+    return container;
+}
