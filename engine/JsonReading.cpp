@@ -37,7 +37,8 @@ nlohmann::json JsonReading::Parse(const std::string& text)
 void JsonReading::OnlyKeys(const nlohmann::json& object, std::initializer_list<const char*> allowed,
                            const std::string& what)
 {
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
         bool known = std::any_of(allowed.begin(), allowed.end(), [&](const char* k) { return key == k; });
         if (!known)
             throw std::runtime_error(what + ": unknown key \"" + key + "\"");

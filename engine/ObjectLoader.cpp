@@ -85,7 +85,9 @@ public:
         for (const PendingFields& p : pending_) {
             if (p.fields == nullptr)
                 continue;
-            for (const auto& [field, value] : p.fields->items()) {
+            for (const auto& item : p.fields->items()) {
+                const std::string& field = item.key();
+                const nlohmann::json& value = item.value();
                 auto setter = p.info->fields.find(field);
                 Read(p.objectPath, [&] {
                     try {

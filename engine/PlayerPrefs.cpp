@@ -110,8 +110,10 @@ bool WriteAtomically(const fs::path& target, const std::string& text, std::strin
 nlohmann::json ToJson(const Store& s)
 {
     nlohmann::json prefs = nlohmann::json::object();
-    for (const auto& [key, value] : s.values)
-        std::visit([&](const auto& v) { prefs[key] = v; }, value);
+    for (const auto& entry : s.values) {
+        const std::string& key = entry.first;
+        std::visit([&](const auto& v) { prefs[key] = v; }, entry.second);
+    }
     nlohmann::json engine = nlohmann::json::object();
     for (const auto& [name, value] : s.engineRecords)
         engine[name] = value;
