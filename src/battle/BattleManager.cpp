@@ -13,6 +13,7 @@
 #include "battle/input/InputType.h"
 #include "battle/player/Player.h"
 #include "battle/player/PlayerManager.h"
+#include "battle/player/PlayerPredefine.h"
 #include "battle/player/PlayerPrepareInfo.h"
 #include "battle/snapshot/EntityManager.h"
 #include "core/Messenger.h"
@@ -326,7 +327,7 @@ Player* BattleManager::SpawnPlayer(const PlayerPrepareInfo& info)
     }
     object->transform()->SetPosition(Engine::Vector3(0.0f, 10000.0f, 0.0f));
     Player* player = object->AddComponent<Player>();
-    player->Initialize(info);
+    player->Initialize(info, object->GetComponent<PlayerPredefine>());
     // The body is built inside the step, not at the object's first rendered
     // frame, which falls after another number of steps on every client.
     if (auto* body = object->GetComponentInChildren<KRBodyComponent>(true))

@@ -24,7 +24,7 @@ void MultiEnterOperation::Operation(std::deque<EnterMessage::Ptr>& enterQueue)
             if (manager != nullptr)
                 RandomPosition(*manager->SpawnPlayer(PlayerPrepareInfo::CreateData(*em)));
         } else {
-            player->nickname = em->nickname;
+            player->SetNickname(em->nickname);
         }
         EnterMessage::Despawn(std::move(em));
     }

@@ -16,7 +16,7 @@ void SingleEnterOperation::Operation(std::deque<EnterMessage::Ptr>& enterQueue)
         Player* player = roster != nullptr ? roster->GetPlayer(em->playerId) : nullptr;
         BattleRandom::Instance().Initialize(static_cast<int>(em->seed));
         if (player != nullptr && !player->isAIPlayer) {
-            player->nickname = em->nickname; // rejoining: keeps its state
+            player->SetNickname(em->nickname); // rejoining: keeps its state
             EnterMessage::Despawn(std::move(em));
             continue;
         }

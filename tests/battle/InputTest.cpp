@@ -221,7 +221,7 @@ TEST_F(InputSendTest, GuideSendAppliesToTheLocalPlayerAtOnce)
         Player* p = Engine::GameObject::Create("Player")->AddComponent<Player>();
         PlayerPrepareInfo info;
         info.playerId = id;
-        p->Initialize(info);
+        p->Initialize(info, nullptr);
         return p;
     };
     local = makePlayer(1);

@@ -42,7 +42,7 @@ protected:
         PlayerPrepareInfo info;
         info.playerId = id;
         info.teamId = teamId;
-        p->Initialize(info);
+        p->Initialize(info, nullptr);
         return p;
     }
 

@@ -5,11 +5,17 @@
 #include "battle/StateTrace.h"
 #include "battle/Team.h"
 #include "data/DataCenter.h"
+#include "gateproto/gateproto.pb.h"
 
 #include <algorithm>
 
-void Player::Initialize(const PlayerPrepareInfo& info)
+Player::Player() = default;
+
+Player::~Player() = default;
+
+void Player::Initialize(const PlayerPrepareInfo& info, PlayerPredefine* predefine)
 {
+    playerPredefine = predefine;
     prepareInfo = info;
     if (info.teamId > 0) {
         if (Team* found = RosterQuery::TeamFor(info.teamId)) {
@@ -20,18 +26,21 @@ void Player::Initialize(const PlayerPrepareInfo& info)
     id = info.playerId;
     isAIPlayer = info.isAI;
     isLocalPlayer = !info.isAI && info.playerId == DataCenter::MetaData().RoleId;
-    nickname = info.nickname;
+    _nickname = info.nickname;
     headIcon = info.head;
-    hp_ = info.hp;
+    _hp = info.hp;
     isDead = false;
     comRef.Initialize(this);
+    dashState.Initialize(this);
 }
+
+void Player::SetNickname(const std::string& value) { _nickname = value; }
 
 void Player::SetHp(int value)
 {
-    hp_ = value;
+    _hp = value;
     if (value <= 0) {
-        hp_ = 0;
+        _hp = 0;
         OnPlayerDeath.Invoke(this);
         Death();
     }
@@ -40,17 +49,17 @@ void Player::SetHp(int value)
 
 void Player::SetScore(int value)
 {
-    if (DataCenter::UIBlackBoard().IsNotScoreTask() || value == score_)
+    if (DataCenter::UIBlackBoard().IsNotScoreTask() || value == _score)
         return;
-    score_ = std::max(value, 0);
+    _score = std::max(value, 0);
     OnScoreChange.Invoke(this);
 }
 
 void Player::SetCrownCount(int value)
 {
-    if (value == crownCount_)
+    if (value == _crownCount)
         return;
-    crownCount_ = std::max(value, 0);
+    _crownCount = std::max(value, 0);
     OnCrownChange.Invoke(this);
 }
 
@@ -60,9 +69,9 @@ int Player::sortValue() const
     if (!room)
         return 0;
     if (room->RoomTask == 1)
-        return score_;
+        return _score;
     if (room->RoomTask == 2)
-        return crownCount_;
+        return _crownCount;
     return 0;
 }
 
@@ -75,10 +84,56 @@ void Player::Death()
 void Player::RevivePlayer()
 {
     isDead = false;
-    hp_ = prepareInfo.hp;
+    _hp = prepareInfo.hp;
     if (comRef.inputHandle)
         comRef.inputHandle->Clear();
 }
+
+void Player::SetBreakCount(int value)
+{
+    lifeBreakCount += value - _breakCount;
+    _breakCount = value;
+}
+
+int Player::lifeShowValue() const { return 0; }
+
+void Player::DoHurt(int, Player*) {}
+
+int Player::GetDropCrownCount() const { return 0; }
+
+void Player::DropCrown(int) {}
+
+void Player::Hidden() {}
+
+void Player::Reset() {}
+
+void Player::RandomPosition() {}
+
+bool Player::IsInSupplyState() const { return false; }
+
+void Player::SetRootActive(bool) {}
+
+void Player::SetReachPassedState() {}
+
+void Player::SetNo1Mark(bool) {}
+
+void Player::SetTeamNo1Mark(bool isNo1) { teamNo1Mark = isNo1; }
+
+void Player::SetVisible(VisibleState) {}
+
+void Player::SetUIAndCamera(bool) {}
+
+void Player::SetSupplyProgress(float) {}
+
+void Player::RefreshName(const std::string&) {}
+
+void Player::setCrownNumtext(int) {}
+
+std::unique_ptr<IMemento> Player::Record() { return nullptr; }
+
+void Player::Restore(const IMemento&) {}
+
+gateproto::GameResult Player::ConvertToProto(std::uint32_t) const { return {}; }
 
 void Player::Tick()
 {
@@ -93,9 +148,9 @@ void Player::AddToTrace(StateTrace& trace) const
     trace.Field("team", team != nullptr ? team->GetTeamId() : 0);
     trace.Field("isDead", isDead);
     trace.Field("isAIPlayer", isAIPlayer);
-    trace.Field("hp", hp_);
-    trace.Field("score", score_);
-    trace.Field("crownCount", crownCount_);
+    trace.Field("hp", _hp);
+    trace.Field("score", _score);
+    trace.Field("crownCount", _crownCount);
     if (comRef.inputHandle) {
         StateTrace::Scope input(trace, "input");
         comRef.inputHandle->AddToTrace(trace);

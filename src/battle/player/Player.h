@@ -1,77 +1,141 @@
 #pragma once
 
 #include "battle/ITick.h"
+#include "battle/buffs/BridgeData.h"
+#include "battle/buffs/BuffManager.h"
+#include "battle/movement/Dash.h"
+#include "battle/player/ExteriorEffectManager.h"
 #include "battle/player/PlayerComponentRef.h"
 #include "battle/player/PlayerPrepareInfo.h"
+#include "battle/snapshot/IRecordable.h"
 #include "battle/timers/TimerManager.h"
 #include "core/Event.h"
+#include "data/DivisionInfo.h"
 #include "engine/Behaviour.h"
 
 #include <cstdint>
 #include <string>
 
+class PlayerPredefine;
+class Shelter;
 class StateTrace;
 class Team;
+namespace Engine {
+class GameObject;
+class TextMesh;
+} // namespace Engine
+namespace gateproto {
+class GameResult;
+}
 
-// A character of the battle, human or bot: its identity, team, balloons,
-// score and crowns, its input and its timers.
-//
-// This is the least form that the battle's services and the battle manager
-// need (identity, team, balloons, score, crowns, input, timers, death and
-// revival); the characters build on it, and the full entity (movement, dash,
-// collision, buffs, bot brain, presentation, records) replaces it.
-class Player : public Engine::Behaviour, public ITick {
+// A character of the battle, human or bot: its balloons, score, crowns,
+// kills and the counters of its current life; its parts; its life cycle of
+// entry, tick, hurt, death with the crown drop, vanishing and revival.
+class Player : public Engine::Behaviour, public ITick, public IRecordable {
 public:
-    std::uint32_t id = 0;
-    std::string nickname;
-    std::uint32_t headIcon = 0;
-    Team* team = nullptr;
-    bool isDead = false;
-    bool isLocalPlayer = false;
-    bool isAIPlayer = false;
-    PlayerPrepareInfo prepareInfo;
-    PlayerComponentRef comRef;
-    TimerManager timerManager;
+    enum class VisibleState { Normal = 0, Translucence = 1, Hide = 2 };
 
-    Event<Player*> OnPlayerDeath;
+    Player();
+    ~Player() override;
+
+    PlayerPredefine* playerPredefine = nullptr;
+    Team* team = nullptr;
+    std::uint32_t id = 0;
     Event<Player*> OnHpChange;
+    Event<Player*> OnPlayerDeath;
     Event<Player*> OnScoreChange;
     Event<Player*> OnCrownChange;
+    Event<Player*> OnNicknameChange;
+    std::int32_t coin = 0;
+    std::int32_t lifeScore = 0;
+    std::int32_t lifeCrown = 0;
+    std::int32_t lifeBreakCount = 0;
+    DFloat lifeAliveTime;
+    std::int32_t supplyScoreCount = 0;
+    Event<Player*> OnBreakChange;
+    Event<> OnHurtByEnvironment;
+    DivisionInfo divisionData;
+    PlayerComponentRef comRef;
+    bool isOnGround = false;
+    Engine::GameObject* body = nullptr;
+    Engine::GameObject* ballooon = nullptr;
+    Engine::TextMesh* nameTxt = nullptr;
+    bool isDead = false;
+    Shelter* curShelter = nullptr;
+    PlayerPrepareInfo prepareInfo;
+    DFloat deathStartTime;
+    bool beHidden = false;
+    Player* killer = nullptr;
+    bool isLocalPlayer = false;
+    bool isAIPlayer = false;
+    AIType aiType = AIType::None;
+    std::uint32_t headIcon = 0;
+    TimerManager timerManager;
+    BridgeData bridgeData{this};
+    BuffManager buffManager{&bridgeData};
+    ExteriorEffectManager exteriorEffectManager;
+    Dash dashState;
 
-    // Joins (the roster makes it when missing) the team of a positive team
-    // id, sets id, bot flag, local flag (a human with the logged-in role's
-    // id), name and balloons, and makes its parts.
-    void Initialize(const PlayerPrepareInfo& info);
+    // Sets the player up from its entry description and the template's
+    // references. Called once, right after the object is made.
+    void Initialize(const PlayerPrepareInfo& info, PlayerPredefine* predefine);
 
-    int hp() const { return hp_; }
-    // Stores the value; at 0 or below stores 0, raises OnPlayerDeath and
-    // dies; then raises OnHpChange.
+    const std::string& nickname() const { return _nickname; }
+    // Keeps at most the game's name length.
+    void SetNickname(const std::string& value);
+    int hp() const { return _hp; }
+    // At 0 or below: 0, OnPlayerDeath, Death(); then OnHpChange.
     void SetHp(int value);
-    int score() const { return score_; }
-    // Ignored outside score rooms and when unchanged; stores the value
-    // clamped at 0 and raises OnScoreChange.
+    int score() const { return _score; }
+    // Only in score rooms and when changed; never below 0.
     void SetScore(int value);
-    int crownCount() const { return crownCount_; }
-    // Nothing when unchanged; stores the value clamped at 0 and raises
-    // OnCrownChange.
+    int crownCount() const { return _crownCount; }
+    // Only when changed; never below 0.
     void SetCrownCount(int value);
-    // The score in score rooms, the crown count in crown rooms, 0 without a
-    // room.
+    int killCount() const { return _killCount; }
+    void SetKillCount(int value) { _killCount = value; }
+    int breakCount() const { return _breakCount; }
+    // Counts into the current life too; no event.
+    void SetBreakCount(int value);
+    // The score in score rooms, the crown count otherwise, 0 without a room.
     int sortValue() const;
+    int lifeShowValue() const;
 
-    // Dead: the timers are cleared without their callbacks.
-    void Death();
-    // A new life: alive, balloons from the prepare info, all four buttons
-    // released.
-    void RevivePlayer();
-
-    // The marker above the leading team's players; the character's
-    // presentation, which the full entity adds, draws it.
-    void SetTeamNo1Mark(bool mark) { teamNo1Mark = mark; }
-    bool teamNo1Mark = false;
-
-    // While alive the timers run with the step's time.
+    // The step of the player: a bot's brain first; a dead player vanishes a
+    // second after its death; a living one runs dash, timers, movement and
+    // facing.
     void Tick() override;
+    // value balloons, from injurer (none for hazards).
+    void DoHurt(int value, Player* injurer);
+    int GetDropCrownCount() const;
+    void DropCrown(int dropCount);
+    void Death();
+    void Hidden();
+    void Reset();
+    void RevivePlayer();
+    void RandomPosition();
+
+    bool IsInSupplyState() const;
+    bool IsInDashState() const { return dashState.InUsing(); }
+    float GetDashEnergyRate() const { return dashState.GetEnergyRate(); }
+
+    // Presentation: each goes to the character's view, none in headless runs.
+    void SetRootActive(bool state);
+    void SetReachPassedState();
+    void SetNo1Mark(bool isNo1);
+    void SetTeamNo1Mark(bool isNo1);
+    // The marks shown over the character (the leader's, the leading team's).
+    bool no1Mark = false;
+    bool teamNo1Mark = false;
+    void SetVisible(VisibleState state);
+    void SetUIAndCamera(bool state);
+    void SetSupplyProgress(float pgs);
+    void RefreshName(const std::string& newName);
+    void setCrownNumtext(int value);
+
+    std::unique_ptr<IMemento> Record() override;
+    void Restore(const IMemento& memento) override;
+    gateproto::GameResult ConvertToProto(std::uint32_t rank) const;
 
     void AddToTrace(StateTrace& trace) const;
 
@@ -79,7 +143,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    int hp_ = 0;
-    int score_ = 0;
-    int crownCount_ = 0;
+    std::string _nickname;
+    int _hp = 0;
+    int _score = 0;
+    int _crownCount = 0;
+    int _killCount = 0;
+    int _breakCount = 0;
 };

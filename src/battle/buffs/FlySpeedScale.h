@@ -1,0 +1,16 @@
+#pragma once
+
+#include "battle/buffs/Buff.h"
+#include "math/DFloat.h"
+
+namespace Buffs {
+
+class FlySpeedScale : public Buff {
+public:
+    FlySpeedScale(BuffManager* manager, DFloat time, DFloat value);
+
+    std::unique_ptr<IMemento> Record() override;
+    void Restore(const IMemento& memento) override;
+};
+
+} // namespace Buffs

@@ -1,0 +1,3 @@
+target_sources(quorvel_battle PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Dash.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Movement.cpp)

@@ -1,0 +1,3 @@
+#include "battle/player/PlayerOutline.h"
+
+void PlayerOutline::Initialize(Player* player) { PlayerComponentBase::Initialize(player); }
