@@ -7,7 +7,8 @@ namespace Buffs {
 AccSpeedScalePlayer::AccSpeedScalePlayer(BuffManager* manager, DFloat time, DFloat value)
     : Buff(manager, BuffTypes::AcceleratedSpeedScale, SubBuffTypes::AccSpeedScale_Player, 0, nullptr)
 {
-    (void)time; (void)value;
+    (void)time;
+    (void)value;
 }
 
 std::unique_ptr<IMemento> AccSpeedScalePlayer::Record() { return nullptr; }

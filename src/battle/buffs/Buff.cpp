@@ -31,11 +31,7 @@ void Buff::Collection::Find(int, int, std::vector<Buff*>& ret) const { ret.clear
 void Buff::Collection::Find(const void*, std::vector<Buff*>& ret) const { ret.clear(); }
 
 Buff::Buff(BuffManager* manager, int id, int subid, int subPriority, const void* creater)
-    : m_manager(manager)
-    , m_id(id)
-    , m_subid(subid)
-    , m_subPriority(subPriority)
-    , m_creater(creater)
+    : m_manager(manager), m_id(id), m_subid(subid), m_subPriority(subPriority), m_creater(creater)
 {
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "battle/buffs/Buff.h"
-#include "math/DFloat.h"
+#include "math/DVector2.h"
+
+#include <cstdint>
 
 namespace Buffs {
 

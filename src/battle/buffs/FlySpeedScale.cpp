@@ -7,7 +7,8 @@ namespace Buffs {
 FlySpeedScale::FlySpeedScale(BuffManager* manager, DFloat time, DFloat value)
     : Buff(manager, BuffTypes::FlySpeedScale, SubBuffTypes::None, 0, nullptr)
 {
-    (void)time; (void)value;
+    (void)time;
+    (void)value;
 }
 
 std::unique_ptr<IMemento> FlySpeedScale::Record() { return nullptr; }

@@ -1,8 +1,20 @@
 target_sources(quorvel_battle PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/AccSpeedScalePlayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BridgeData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Buff.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BuffManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AccSpeedScalePlayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AcceleratedSpeedAdd.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AcceleratedSpeedScale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DamageImmune.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Damageless.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Dizzy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ElemPowerGrid.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ElemSupplyLoading.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ElemWindmill.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FlySpeedScale.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Protection.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ForbidInput.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Protection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpeedDrag.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpeedLimitAdd.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpeedLimitScale.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpeedUp.cpp)

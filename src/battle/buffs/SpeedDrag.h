@@ -1,0 +1,18 @@
+#pragma once
+
+#include "battle/buffs/Buff.h"
+#include "math/DVector2.h"
+
+#include <cstdint>
+
+namespace Buffs {
+
+class SpeedDrag : public Buff {
+public:
+    SpeedDrag(BuffManager* manager, DFloat time, DFloat value);
+
+    std::unique_ptr<IMemento> Record() override;
+    void Restore(const IMemento& memento) override;
+};
+
+} // namespace Buffs

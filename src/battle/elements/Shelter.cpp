@@ -1,0 +1,3 @@
+#include "battle/elements/Shelter.h"
+
+void Shelter::RemovePlayerFromRecord(Player*) {}

@@ -1,0 +1,3 @@
+#include "battle/elements/SupplyPoint.h"
+
+void SupplyPoint::LoadingCallback(Player*, bool) {}
