@@ -7,7 +7,8 @@ namespace Buffs {
 AcceleratedSpeedAdd::AcceleratedSpeedAdd(BuffManager* manager, DFloat time, DVector2 value)
     : Buff(manager, BuffTypes::AcceleratedSpeedAdd, SubBuffTypes::None, 0, nullptr)
 {
-    (void)time; (void)value;
+    (void)time;
+    (void)value;
 }
 
 std::unique_ptr<IMemento> AcceleratedSpeedAdd::Record() { return nullptr; }

@@ -7,7 +7,8 @@ namespace Buffs {
 AcceleratedSpeedScale::AcceleratedSpeedScale(BuffManager* manager, DFloat time, DVector2 value)
     : Buff(manager, BuffTypes::AcceleratedSpeedScale, SubBuffTypes::None, 0, nullptr)
 {
-    (void)time; (void)value;
+    (void)time;
+    (void)value;
 }
 
 std::unique_ptr<IMemento> AcceleratedSpeedScale::Record() { return nullptr; }

@@ -4,8 +4,7 @@
 
 namespace Buffs {
 
-Dizzy::Dizzy(BuffManager* manager, DFloat time)
-    : Buff(manager, BuffTypes::Dizzy, SubBuffTypes::None, 0, nullptr)
+Dizzy::Dizzy(BuffManager* manager, DFloat time) : Buff(manager, BuffTypes::Dizzy, SubBuffTypes::None, 0, nullptr)
 {
     (void)time;
 }

@@ -7,7 +7,8 @@ namespace Buffs {
 ElemSupplyLoading::ElemSupplyLoading(BuffManager* manager, DFloat time, std::uint64_t supplyPoint)
     : Buff(manager, BuffTypes::ElemSign, SubBuffTypes::Elem_SupplyLoading, 0, nullptr)
 {
-    (void)time; (void)supplyPoint;
+    (void)time;
+    (void)supplyPoint;
 }
 
 std::unique_ptr<IMemento> ElemSupplyLoading::Record() { return nullptr; }

@@ -7,7 +7,8 @@ namespace Buffs {
 SpeedDrag::SpeedDrag(BuffManager* manager, DFloat time, DFloat value)
     : Buff(manager, BuffTypes::SpeedDrag, SubBuffTypes::None, 0, nullptr)
 {
-    (void)time; (void)value;
+    (void)time;
+    (void)value;
 }
 
 std::unique_ptr<IMemento> SpeedDrag::Record() { return nullptr; }

@@ -7,7 +7,8 @@ namespace Buffs {
 SpeedLimitAdd::SpeedLimitAdd(BuffManager* manager, DFloat time, DVector2 value)
     : Buff(manager, BuffTypes::SpeedLimitAdd, SubBuffTypes::None, 0, nullptr)
 {
-    (void)time; (void)value;
+    (void)time;
+    (void)value;
 }
 
 std::unique_ptr<IMemento> SpeedLimitAdd::Record() { return nullptr; }

@@ -7,7 +7,8 @@ namespace Buffs {
 SpeedLimitScale::SpeedLimitScale(BuffManager* manager, DFloat time, DVector2 value)
     : Buff(manager, BuffTypes::SpeedLimitScale, SubBuffTypes::None, 0, nullptr)
 {
-    (void)time; (void)value;
+    (void)time;
+    (void)value;
 }
 
 std::unique_ptr<IMemento> SpeedLimitScale::Record() { return nullptr; }

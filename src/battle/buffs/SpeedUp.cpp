@@ -4,8 +4,7 @@
 
 namespace Buffs {
 
-SpeedUp::SpeedUp(BuffManager* manager, DFloat time)
-    : Buff(manager, BuffTypes::SpeedUp, SubBuffTypes::None, 0, nullptr)
+SpeedUp::SpeedUp(BuffManager* manager, DFloat time) : Buff(manager, BuffTypes::SpeedUp, SubBuffTypes::None, 0, nullptr)
 {
     (void)time;
 }

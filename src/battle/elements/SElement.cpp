@@ -4,7 +4,9 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 
-void SElement::init()
+void SElement::init() { OnAwake(); }
+
+void SElement::OnAwake()
 {
     body = GetComponentInChildren<KRBodyComponent>(true);
     if (!body)

@@ -9,11 +9,17 @@
 // itself up; the placed elements' records and contact rules come with them.
 class SElement : public Element {
 public:
+    // Whether the element has a body; set on the scene object.
+    bool hasCollision = true;
+
     RecordType GetRecordType() const override { return RecordType::Static; }
-    // Finds the body on the object or its children and registers with the
-    // element registry (a new id); then OnInit.
+    // OnAwake, then, with a body, its physics body is built.
     void init();
 
 protected:
+    // The element's own set-up; each kind extends it. The base finds the
+    // body and registers with the element registry (a new id).
+    virtual void OnAwake();
+    // Older hook, run at the end of the base OnAwake; kinds move to OnAwake.
     virtual void OnInit() {}
 };

@@ -1,0 +1,3 @@
+#include "battle/elements/DElement.h"
+
+void DElement::Initialize(bool) {}
