@@ -3,7 +3,6 @@ target_sources(quorvel_battle PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DElement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Element.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ElemManager.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Ground.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SElement.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Shelter.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SupplyPoint.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/SElement.cpp)
+# The placed element kinds.
+include(${CMAKE_CURRENT_LIST_DIR}/placed.cmake)

@@ -1,0 +1,4 @@
+target_sources(quorvel_battle PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Ground.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Shelter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SupplyPoint.cpp)
