@@ -1,0 +1,185 @@
+// A whole battle of a room of ten characters on the largest map, driven by
+// scripted buttons: each character flies, turns, dives and, once it has
+// vanished after a death, asks to revive, as a player would. The frames come
+// one per simulation step, like a live server's; every engine frame runs at
+// most one step, and the wall time of each such frame is one sample.
+// Reported: microseconds per step (median, 99th percentile, mean) and battle
+// time over wall time.
+#include <benchmark/benchmark.h>
+
+#include "battle/BattleComponents.h"
+#include "battle/BattleHooks.h"
+#include "battle/BattleManager.h"
+#include "battle/DriverNormal.h"
+#include "battle/GameTimer.h"
+#include "battle/TimeJudge.h"
+#include "battle/input/InputType.h"
+#include "battle/player/Player.h"
+#include "battle/player/PlayerManager.h"
+#include "core/Messenger.h"
+#include "data/DataCenter.h"
+#include "data/config/DefaultConfig.h"
+#include "engine/ClassRegistry.h"
+#include "engine/Clock.h"
+#include "engine/Debug.h"
+#include "engine/FrameLoop.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "network/NetworkHooks.h"
+#include "physics/components/PhysicsComponents.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kPlayers = 10;
+constexpr std::uint32_t kScoreRoom = 1001; // 180 s
+constexpr std::uint32_t kRevive = 100;
+
+// The arena's bot spawner object, which this benchmark does without.
+class NoSpawner : public Engine::Behaviour {};
+
+// The buttons each character means to hold at a frame: it lifts two thirds
+// of the time, changes direction every three seconds, dives for half a
+// second every four and a half; the phases differ per character.
+std::array<bool, 4> Script(std::uint32_t player, int frame)
+{
+    const int p = static_cast<int>(player);
+    const bool right = ((frame + 13 * p) / 60) % 2 == 0;
+    const bool dive = (frame + 5 * p) % 90 >= 80;
+    const bool up = !dive && (frame + 7 * p) % 30 < 20;
+    return {!right, right, up, dive};
+}
+
+struct Battle {
+    std::vector<double> stepMicros;
+    double wallSeconds = 0;
+    int steps = 0;
+    double battleSeconds = 0;
+};
+
+Battle RunBattle()
+{
+    Engine::TestClock clock;
+    Engine::FrameLoop::Reset(&clock);
+    Engine::Time::SetMaximumDeltaTime(1.0f);
+    DataCenter::ClearStore();
+    RegisterPhysicsComponents();
+    RegisterBattleComponents();
+    Engine::ClassRegistry::Register<NoSpawner>("AISpawner");
+    BattleHooks::PlayMusic = [](const std::string&, float) {};
+    BattleHooks::StopMusic = [] {};
+    BattleHooks::StopLoopSound = [] {};
+    Network::NetworkHooks::WaitingAdd = [] {};
+    DataCenter::UIBlackBoard().SetSelectedRoomId(kScoreRoom);
+    auto driver = std::make_shared<DriverNormal>();
+    driver->Startup(0);
+    DataCenter::lockstepDriver = driver;
+    DataCenter::battleJudge = std::make_shared<TimeJudge>();
+    Engine::SceneManager::LoadScene("Map_WindValley");
+    Engine::FrameLoop::Step(1.0 / 60.0);
+    BattleManager* manager = BattleManager::Instance();
+    const double interval = DefaultConfig::GetInt("FramesInterval") / 1000.0;
+
+    std::vector<std::array<bool, 4>> held(kPlayers + 1, std::array<bool, 4>{});
+    Battle battle;
+    battle.stepMicros.reserve(static_cast<std::size_t>(manager->blackboard.remainFrame) + 1);
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 1; !manager->battleEnd(); ++frame) {
+        BucketMessage::Ptr bucket = BucketMessage::Spawn();
+        bucket->frame = frame;
+        if (frame == 1) {
+            for (std::uint32_t id = 1; id <= kPlayers; ++id) {
+                EnterMessage::Ptr entry = EnterMessage::Spawn();
+                entry->playerId = id;
+                entry->nickname = "P" + std::to_string(id);
+                entry->seed = 7;
+                bucket->enterQueue.push_back(std::move(entry));
+            }
+        } else if (PlayerManager* roster = PlayerManager::Instance()) {
+            for (std::uint32_t id = 1; id <= kPlayers; ++id) {
+                Player* player = roster->GetPlayer(id);
+                if (player == nullptr)
+                    continue;
+                auto send = [&](std::uint32_t code) {
+                    OperationMessage::Ptr op = OperationMessage::Spawn();
+                    op->playerId = id;
+                    op->operation = code;
+                    bucket->dataQueue.push_back(std::move(op));
+                };
+                if (player->isDead) {
+                    if (player->beHidden)
+                        send(kRevive);
+                    continue;
+                }
+                const std::array<bool, 4> want = Script(id, frame);
+                for (int button = 0; button < 4; ++button) {
+                    if (want[static_cast<std::size_t>(button)] == held[id][static_cast<std::size_t>(button)])
+                        continue;
+                    held[id][static_cast<std::size_t>(button)] = want[static_cast<std::size_t>(button)];
+                    send(static_cast<std::uint32_t>(button * 2 + (want[static_cast<std::size_t>(button)] ? 0 : 1)));
+                }
+            }
+        }
+        DataCenter::FrameQueue frames;
+        frames.push_back(std::move(bucket));
+        DataCenter::RaiseOnSendFrames(frame, frames);
+
+        const int before = GameTimer::Instance().frameCount;
+        const auto t0 = std::chrono::steady_clock::now();
+        Engine::FrameLoop::Step(interval);
+        const auto t1 = std::chrono::steady_clock::now();
+        if (GameTimer::Instance().frameCount != before)
+            battle.stepMicros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+    battle.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    battle.steps = GameTimer::Instance().frameCount;
+    battle.battleSeconds = battle.steps * interval;
+
+    Engine::FrameLoop::Reset();
+    Messenger::Clear();
+    DataCenter::ClearStore();
+    return battle;
+}
+
+void BM_TenCharactersWholeBattle(benchmark::State& state)
+{
+    Engine::Debug::SetEchoToStderr(false);
+    Engine::Resources::SetRoot(std::filesystem::path(QUORVEL_BENCH_SOURCE_DIR) / "assets");
+    std::vector<double> samples;
+    double wall = 0;
+    double battleTime = 0;
+    int steps = 0;
+    for (auto _ : state) {
+        Battle battle = RunBattle();
+        samples.insert(samples.end(), battle.stepMicros.begin(), battle.stepMicros.end());
+        wall += battle.wallSeconds;
+        battleTime += battle.battleSeconds;
+        steps = battle.steps;
+    }
+    std::sort(samples.begin(), samples.end());
+    auto at = [&](double q) {
+        return samples.empty() ? 0.0 : samples[std::min(samples.size() - 1, static_cast<std::size_t>(q * samples.size()))];
+    };
+    double sum = 0;
+    for (double s : samples)
+        sum += s;
+    state.counters["steps"] = steps;
+    state.counters["median_us"] = at(0.5);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["mean_us"] = samples.empty() ? 0.0 : sum / static_cast<double>(samples.size());
+    state.counters["battle_over_wall"] = wall > 0 ? battleTime / wall : 0.0;
+}
+
+BENCHMARK(BM_TenCharactersWholeBattle)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();
