@@ -270,10 +270,6 @@ void Crown::Collide(Fixture* self, Fixture* other, Contact* contact)
     const DVector2 normal = getNormal(self, other, contact);
     revertCollision(physics, normal, velocity() - other->Body()->LinearVelocity(), contact->GetPenetration(),
                     DFloat::One);
-    // A crown set moving brakes and keeps to the battle ground like any
-    // free crown, also one that was resting.
-    if (velocity() != DVector2::Zero())
-        RegisterTick();
 }
 
 void Crown::TakeAimSettings(Player& aim)

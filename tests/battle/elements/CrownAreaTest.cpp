@@ -54,10 +54,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CrownAreaCorners,
     ::testing::Values(CornerCase{"Fractions", {10.2f, -3.7f, 0}, {4, 2}, DVector2(9, -4), DVector2(13, -2)},
                       CornerCase{"WholeNumbersStay", {5, -5, 0}, {2, 6}, DVector2(4, -8), DVector2(6, -2)},
-                      CornerCase{"OddSizeGivesHalves", {0, 0, 0}, {3, 1}, DVector2(Raw(-98304), Raw(-32768)),
+                      CornerCase{"OddSizeGivesHalves",
+                                 {0, 0, 0},
+                                 {3, 1},
+                                 DVector2(Raw(-98304), Raw(-32768)),
                                  DVector2(Raw(98304), Raw(32768))},
-                      CornerCase{"JustAboveAWholeNumber", {0.001f, -0.999f, 0}, {0, 0}, DVector2(1, 0),
-                                 DVector2(1, 0)}),
+                      CornerCase{
+                          "JustAboveAWholeNumber", {0.001f, -0.999f, 0}, {0, 0}, DVector2(1, 0), DVector2(1, 0)}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // The area registers without a body; its crowns take the following ids,
@@ -119,8 +122,7 @@ TEST_F(CrownArea, ATakenCrownComesBackAfterTheDelay)
     EXPECT_TRUE(crown->m_timer->isStop);
     const DVector2 again = crown->position();
     EXPECT_NE(again, first);
-    EXPECT_TRUE(again.x >= DFloat(-100) && again.x <= DFloat(100) && again.y >= DFloat(-100) &&
-                again.y <= DFloat(100));
+    EXPECT_TRUE(again.x >= DFloat(-100) && again.x <= DFloat(100) && again.y >= DFloat(-100) && again.y <= DFloat(100));
     crown->Tick();
     EXPECT_FALSE(crown->m_isRegisterTick); // at rest again
 }

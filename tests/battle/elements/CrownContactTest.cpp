@@ -96,8 +96,8 @@ TEST_F(CrownContact, APickAreaDrawsAndLetsGo)
     MoveTo(player, DVector2(90, 0));
     Step();
     EXPECT_EQ(crown->m_aim.Get(), player);
-    EXPECT_EQ(crown->maxSpeed, DFloat(600));  // 400 x 1.5
-    EXPECT_EQ(crown->pull, DFloat(3750));     // 3000 x 1.25
+    EXPECT_EQ(crown->maxSpeed, DFloat(600));   // 400 x 1.5
+    EXPECT_EQ(crown->pull, DFloat(3750));      // 3000 x 1.25
     EXPECT_GT(crown->velocity().x, DFloat(0)); // the step after the contact drew it
     MoveTo(player, DVector2(-600, 0));
     Step();

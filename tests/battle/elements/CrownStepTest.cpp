@@ -60,12 +60,16 @@ INSTANTIATE_TEST_SUITE_P(
         PullCase{"Downward", {0, -50, 0}, DFloat(600), DFloat(1000), DFloat(1), DVector2(0, -600)},
         // 150 x (100 / SqrtMagnitude): the eight-step root of 150^2 is raw
         // 9851742, the factor raw 43596, the speed raw 6539400 (99.78).
-        PullCase{"AboveTheLimitIsScaledBack", {100, 0, 0}, DFloat(150), DFloat(100), DFloat(1),
+        PullCase{"AboveTheLimitIsScaledBack",
+                 {100, 0, 0},
+                 DFloat(150),
+                 DFloat(100),
+                 DFloat(1),
                  DVector2(Raw(6539400), DFloat(0))},
         // Far above the limit the eight-step root overshoots (raw 1163163109
         // for 3000): the crown ends well below the limit (raw 11076000).
-        PullCase{"FarAboveTheLimit", {100, 0, 0}, DFloat(3000), DFloat(1000), DFloat(1),
-                 DVector2(Raw(11076000), DFloat(0))},
+        PullCase{
+            "FarAboveTheLimit", {100, 0, 0}, DFloat(3000), DFloat(1000), DFloat(1), DVector2(Raw(11076000), DFloat(0))},
         // With a zero limit a drawn crown stands still.
         PullCase{"ZeroLimit", {100, 0, 0}, DFloat(600), DFloat(0), DFloat(1), DVector2(0, 0)}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
@@ -174,15 +178,15 @@ TEST_P(CrownBounds, LeavingTheBattleGroundKills)
     EXPECT_EQ(ElemManager::Instance()->m_crownPool.Contains(crown), !c.survives);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CrownBounds,
-    ::testing::Values(BoundsCase{"OnTheRightBorder", DVector2(100, 0), true},
-                      BoundsCase{"OnTheLowerLeftCorner", DVector2(-100, -100), true},
-                      BoundsCase{"BeyondRight", DVector2(DFloat(100) + Raw(1), DFloat(0)), false},
-                      BoundsCase{"BeyondLeft", DVector2(DFloat(-100) - Raw(1), DFloat(0)), false},
-                      BoundsCase{"BeyondTop", DVector2(DFloat(0), DFloat(100) + Raw(1)), false},
-                      BoundsCase{"BeyondBottom", DVector2(DFloat(0), DFloat(-100) - Raw(1)), false}),
-    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CrownBounds,
+                         ::testing::Values(BoundsCase{"OnTheRightBorder", DVector2(100, 0), true},
+                                           BoundsCase{"OnTheLowerLeftCorner", DVector2(-100, -100), true},
+                                           BoundsCase{"BeyondRight", DVector2(DFloat(100) + Raw(1), DFloat(0)), false},
+                                           BoundsCase{"BeyondLeft", DVector2(DFloat(-100) - Raw(1), DFloat(0)), false},
+                                           BoundsCase{"BeyondTop", DVector2(DFloat(0), DFloat(100) + Raw(1)), false},
+                                           BoundsCase{"BeyondBottom", DVector2(DFloat(0), DFloat(-100) - Raw(1)),
+                                                      false}),
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // A crown outside the ground whose step flag is off waits; it dies in the
 // next step in which the flag is on.

@@ -15,10 +15,9 @@ TEST_F(ElementScene, PlacedElementsTakeIdsInListOrderSkippingBodylessOnes)
 {
     MakeScene();
     const std::vector<Placed> table = {
-        {true, true, 1},
-        {false, false, 2}, // needs no body
-        {true, false, 0},  // should have one: skipped
-        {false, true, 3},  // a body component it does not use
+        {true, true, 1},  {false, false, 2}, // needs no body
+        {true, false, 0},                    // should have one: skipped
+        {false, true, 3},                    // a body component it does not use
         {true, true, 4},
     };
     std::vector<SElement*> placed;
@@ -108,7 +107,8 @@ TEST_P(RegistryWakeOrder, WakingBeforeTheWorldOrTheTickListIsALoadError)
 INSTANTIATE_TEST_SUITE_P(Missing, RegistryWakeOrder,
                          ::testing::Values(WakeCase{"NoWorld", false, true, "the KRWorldComponent"},
                                            WakeCase{"NoTicker", true, false, "the GameTicker"},
-                                           WakeCase{"Neither", false, false, "the KRWorldComponent and the GameTicker"}),
+                                           WakeCase{"Neither", false, false,
+                                                    "the KRWorldComponent and the GameTicker"}),
                          [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // The counter comes back from the record whatever it was.

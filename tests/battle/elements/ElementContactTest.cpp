@@ -35,29 +35,28 @@ TEST_P(Bounce, RevertCollision)
 
 constexpr DFloat Raw(std::int64_t raw) { return DFloat::FromRaw(raw); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Bounce,
-    ::testing::Values(
-        // |d| x (1 + 0.8) = 10 x raw 117964 = raw 1179640, then + (-10).
-        BounceCase{"IntoTheNormalBouncesBack", DVector2(0, -10), DVector2(0, 1), Raw(52428), DFloat(0),
-                   DVector2(DFloat(0), Raw(524280)), DVector2(0, 0)},
-        BounceCase{"AwayFromTheNormalIsLeftAlone", DVector2(0, 10), DVector2(0, 1), Raw(52428), DFloat(0),
-                   DVector2(0, 10), DVector2(0, 0)},
-        BounceCase{"AlongTheSurfaceIsLeftAlone", DVector2(7, 0), DVector2(0, 1), DFloat(1), DFloat(0), DVector2(7, 0),
-                   DVector2(0, 0)},
-        BounceCase{"ElasticityOneMirrors", DVector2(3, -4), DVector2(0, 1), DFloat(1), DFloat(0), DVector2(3, 4),
-                   DVector2(0, 0)},
-        BounceCase{"ElasticityZeroRemovesTheNormalPart", DVector2(3, -4), DVector2(0, 1), DFloat(0), DFloat(0),
-                   DVector2(3, 0), DVector2(0, 0)},
-        // Exactly the limit does not move the body ...
-        BounceCase{"PenetrationOfTwoStays", DVector2(0, 0), DVector2(0, 1), DFloat(1), DFloat(2), DVector2(0, 0),
-                   DVector2(0, 0)},
-        // ... one raw unit more pushes it out by (normal x p) x raw 19660.
-        BounceCase{"PenetrationAboveTwoPushesOut", DVector2(0, 0), DVector2(0, 1), DFloat(1), Raw(131073),
-                   DVector2(0, 0), DVector2(DFloat(0), Raw(39320))},
-        BounceCase{"PushOutAlongANegativeNormal", DVector2(5, 0), DVector2(-1, 0), DFloat(1), DFloat(10),
-                   DVector2(-5, 0), DVector2(Raw(-196600), DFloat(0))}),
-    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Bounce,
+                         ::testing::Values(
+                             // |d| x (1 + 0.8) = 10 x raw 117964 = raw 1179640, then + (-10).
+                             BounceCase{"IntoTheNormalBouncesBack", DVector2(0, -10), DVector2(0, 1), Raw(52428),
+                                        DFloat(0), DVector2(DFloat(0), Raw(524280)), DVector2(0, 0)},
+                             BounceCase{"AwayFromTheNormalIsLeftAlone", DVector2(0, 10), DVector2(0, 1), Raw(52428),
+                                        DFloat(0), DVector2(0, 10), DVector2(0, 0)},
+                             BounceCase{"AlongTheSurfaceIsLeftAlone", DVector2(7, 0), DVector2(0, 1), DFloat(1),
+                                        DFloat(0), DVector2(7, 0), DVector2(0, 0)},
+                             BounceCase{"ElasticityOneMirrors", DVector2(3, -4), DVector2(0, 1), DFloat(1), DFloat(0),
+                                        DVector2(3, 4), DVector2(0, 0)},
+                             BounceCase{"ElasticityZeroRemovesTheNormalPart", DVector2(3, -4), DVector2(0, 1),
+                                        DFloat(0), DFloat(0), DVector2(3, 0), DVector2(0, 0)},
+                             // Exactly the limit does not move the body ...
+                             BounceCase{"PenetrationOfTwoStays", DVector2(0, 0), DVector2(0, 1), DFloat(1), DFloat(2),
+                                        DVector2(0, 0), DVector2(0, 0)},
+                             // ... one raw unit more pushes it out by (normal x p) x raw 19660.
+                             BounceCase{"PenetrationAboveTwoPushesOut", DVector2(0, 0), DVector2(0, 1), DFloat(1),
+                                        Raw(131073), DVector2(0, 0), DVector2(DFloat(0), Raw(39320))},
+                             BounceCase{"PushOutAlongANegativeNormal", DVector2(5, 0), DVector2(-1, 0), DFloat(1),
+                                        DFloat(10), DVector2(-5, 0), DVector2(Raw(-196600), DFloat(0))}),
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // The normal points from the other body toward the fixture asked about,
 // whichever of the two is the contact's fixture A.

@@ -10,9 +10,10 @@
 namespace elementtest {
 namespace {
 
-// The fixture offset a player's body takes from its id (players are the
-// player code's; the rule is repeated here for the two players).
-int PlayerOffset(std::uint32_t id) { return 65536 + static_cast<int>(id % (1u << 27)) * 8; }
+// The fixture offset a player's body takes from its id, above every crown's
+// (players are the player code's; the rule is repeated here for the two
+// players): template shape IDs below 256.
+int PlayerOffset(std::uint32_t id) { return 65536 + static_cast<int>(id % (1u << 22)) * 256; }
 
 // One contact by what its fixtures belong to, with its pair key.
 using Seen = std::tuple<int, std::string, std::string>;
@@ -84,10 +85,12 @@ TEST_F(FixtureIds, TemplateInstancesHaveDistinctStablePairKeys)
     // Among them each crown with each player's two fixtures.
     for (const char* crown : {"crown7", "crown8"})
         for (const char* fixture : {"player77.Player", "player77.PickArea", "player1001.Player", "player1001.PickArea"})
-            EXPECT_TRUE(std::any_of(first.begin(), first.end(), [&](const Seen& s) {
-                return (std::get<1>(s) == crown && std::get<2>(s) == fixture) ||
-                       (std::get<1>(s) == fixture && std::get<2>(s) == crown);
-            })) << crown << " with " << fixture;
+            EXPECT_TRUE(std::any_of(first.begin(), first.end(),
+                                    [&](const Seen& s) {
+                                        return (std::get<1>(s) == crown && std::get<2>(s) == fixture) ||
+                                               (std::get<1>(s) == fixture && std::get<2>(s) == crown);
+                                    }))
+                << crown << " with " << fixture;
 
     Engine::FrameLoop::Reset(&clock);
     const std::vector<Seen> second = Build(false);
