@@ -1,6 +1,10 @@
 #include "ElementSceneSupport.h"
 
 #include "battle/elements/CrownRect.h"
+#include "engine/Template.h"
+
+#include <fstream>
+#include <unistd.h>
 
 namespace elementtest {
 namespace {
@@ -125,6 +129,35 @@ TEST_F(CrownArea, ATakenCrownComesBackAfterTheDelay)
     EXPECT_TRUE(again.x >= DFloat(-100) && again.x <= DFloat(100) && again.y >= DFloat(-100) && again.y <= DFloat(100));
     crown->Tick();
     EXPECT_FALSE(crown->m_isRegisterTick); // at rest again
+}
+
+// A crown area as a scene file writes it; a size that is not two whole
+// numbers is a load error.
+TEST_F(CrownArea, ReadFromAFile)
+{
+    MakeScene();
+    const auto file = std::filesystem::temp_directory_path() / ("quorvel_area_" + std::to_string(::getpid()) + ".json");
+    auto load = [&file](const std::string& size) {
+        std::ofstream(file) << R"({"format": 1, "object": {"name": "Area", "position": [10.2, -3.7, 0], "components": [
+            {"class": "CrownRect", "fields": {"edit": true, "cdTime": 1.5, "generateNum": 2, "size": )"
+                            << size << "}}]}}";
+        return Engine::Template::LoadFrom(file, "Test/Area");
+    };
+    auto source = load("[4, 2]");
+    ASSERT_NE(source, nullptr);
+    Engine::GameObject* object = source->Instantiate(ground->transform());
+    auto* area = object->GetComponent<CrownRect>();
+    ASSERT_NE(area, nullptr);
+    MakeRegistry({area});
+    EXPECT_EQ(area->m_min, DVector2(9, -4));
+    EXPECT_EQ(area->m_max, DVector2(13, -2));
+    std::vector<Crown*> crowns = CrownsOf(area);
+    ASSERT_EQ(crowns.size(), 2u);
+    EXPECT_EQ(crowns[0]->m_cdTime, DFloat(1.5f));
+    EXPECT_EQ(crowns[1]->id(), 3u);
+    EXPECT_EQ(load("[4.5, 2]"), nullptr);
+    EXPECT_TRUE(AnyError("size"));
+    std::filesystem::remove(file);
 }
 
 } // namespace
