@@ -53,7 +53,10 @@ Crown* InstantiateCrown()
 
 } // namespace
 
-int Crown::FixtureIdOffset(std::uint64_t id) { return FixtureIdBase + static_cast<int>(id); }
+int Crown::FixtureIdOffset(std::uint64_t id)
+{
+    return static_cast<int>(static_cast<std::uint32_t>(FixtureIdBase) + static_cast<std::uint32_t>(id));
+}
 
 Crown* Crown::CreateByPlayer(DVector2 startSpeed, DVector2 position)
 {
@@ -405,10 +408,13 @@ void Crown::AddToTrace(StateTrace& trace) const
     trace.Field("isRegisterTick", m_isRegisterTick);
     trace.Field("position", position());
     trace.Field("velocity", velocity());
-    Player* aim = m_aim.Get();
-    trace.Field("aim", static_cast<std::uint64_t>(aim != nullptr ? aim->id : 0));
-    trace.Field("maxSpeed", maxSpeed);
-    trace.Field("pull", pull);
+    // The limit and the pull count only while drawn (a released crown keeps
+    // old values that no step reads and no record carries).
+    if (Player* aim = m_aim.Get()) {
+        trace.Field("aim", static_cast<std::uint64_t>(aim->id));
+        trace.Field("maxSpeed", maxSpeed);
+        trace.Field("pull", pull);
+    }
     if (m_timer) {
         StateTrace::Scope timer(trace, "timer");
         m_timer->AddToTrace(trace);

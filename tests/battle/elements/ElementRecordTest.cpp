@@ -100,6 +100,9 @@ TEST_F(ElementRecord, RoundTripThroughASnapshot)
     drawn->maxSpeed = DFloat(400);
     drawn->pull = DFloat(3000);
     drawn->RegisterTick();
+    Crown* released = Crown::CreateByPlayer(DVector2(0, 150), DVector2(300, 0));
+    released->maxSpeed = DFloat(400); // drawn once, let go
+    released->pull = DFloat(3000);
     late->Dead();
     early->Dead(); // the pool holds them sorted: early, late
     Step(2);
@@ -116,7 +119,7 @@ TEST_F(ElementRecord, RoundTripThroughASnapshot)
     EXPECT_EQ(FirstDifference(Trace(), atSnapshot), "");
     Step(10);
     EXPECT_EQ(FirstDifference(Trace(), later), "");
-    EXPECT_EQ(registry->GenerateId(), 8u);
+    EXPECT_EQ(registry->GenerateId(), 9u);
 }
 
 // What a crown's record holds.
