@@ -5,6 +5,7 @@
 #include "battle/BattleStateTrace.h"
 #include "battle/GameTicker.h"
 #include "battle/elements/ElemManager.h"
+#include "battle/elements/ElementComponents.h"
 #include "battle/elements/Ground.h"
 #include "battle/player/PlayerManager.h"
 #include "battle/snapshot/EntityManager.h"
@@ -26,6 +27,7 @@ void RegisterBattleSceneComponents()
     ClassRegistry::Register<GameTicker>("GameTicker");
     ClassRegistry::Register<ElemManager>("ElemManager").Field("ElemsInScene", &ElemManager::ElemsInScene);
     ClassRegistry::Register<Ground>("Ground").Field("groundId", &Ground::groundId);
+    RegisterElementComponents();
     ClassRegistry::Register<EntityManager>("EntityManager");
     ClassRegistry::Register<BattleStateTrace>("BattleStateTrace").Field("keepDump", &BattleStateTrace::keepDump);
 }

@@ -57,7 +57,7 @@ void KRBodyComponent::Initialize()
         std::unique_ptr<KestrowPhysics::Collision::Shapes::Shape> shape = shapeComponent->GetShape();
         if (!shape)
             continue;
-        Fixture* fixture = body->CreateFixture(*shape, user, shapeComponent->ID, layer);
+        Fixture* fixture = body->CreateFixture(*shape, user, shapeComponent->ID + fixtureIdOffset, layer);
         const std::string& tag = shapeComponent->gameObject()->Tag();
         if (!tag.empty())
             fixture->UserTag = tag;

@@ -31,6 +31,13 @@ public:
     bool initialized = false;
     // The user object of the fixtures; set before the body is built.
     KestrowPhysics::Common::UserObject additionInfo;
+    // Added to every shape's ID when the body is built (set it before). The
+    // instances of one template (players, crowns) share their shape IDs;
+    // each instance sets an offset of its own, derived from what identifies
+    // it in the battle, so that its fixtures have IDs of their own and its
+    // contacts pair keys of their own, equal on every client and after a
+    // snapshot restore whatever the order in which the bodies were built.
+    int fixtureIdOffset = 0;
 
     ~KRBodyComponent() override;
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "battle/snapshot/IMemento.h"
+#include "battle/snapshot/MementoArchive.h"
+
+#include <cstdint>
+
+// Base of every element's record: the element's id.
+class ElementMmt : public IMemento {
+public:
+    std::uint64_t id = 0;
+
+    void Transfer(MementoArchive& archive) override { archive.Value("id", id); }
+
+protected:
+    // The registry's element of this id when it takes part in snapshots;
+    // none otherwise.
+    IRecordable* FindRecordable() const;
+};
