@@ -2,6 +2,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/GameTimer.h"
+#include "battle/elements/ElemManager.h"
 #include "battle/snapshot/BattleRandomRecorder.h"
 #include "battle/snapshot/EntityManager.h"
 #include "battle/snapshot/GameTimerRecorder.h"
@@ -54,6 +55,7 @@ IRecordable* Caretaker::Target(Global global) const
     case Global::BattleRandom: return randomRecorder.get();
     case Global::GameTimer: return timerRecorder.get();
     case Global::BattleManager: return BattleManager::Instance();
+    case Global::ElemManager: return ElemManager::Instance();
     default: return nullptr;
     }
 }
