@@ -62,9 +62,8 @@ void PlayerCollision::RegistCollisionCallback(bool setting)
         if (fixture->UserTag != Constants::PlayerTag)
             continue;
         Registration r{fixture, 0, 0, 0};
-        r.enter = fixture->OnCollision.Add([self](Fixture* a, Fixture* b, Contact* c) {
-            return *self != nullptr ? (*self)->OnEnter(a, b, c) : true;
-        });
+        r.enter = fixture->OnCollision.Add(
+            [self](Fixture* a, Fixture* b, Contact* c) { return *self != nullptr ? (*self)->OnEnter(a, b, c) : true; });
         r.stay = fixture->OnStay.Add([self](Fixture* a, Fixture* b, Contact* c) {
             if (*self != nullptr)
                 (*self)->OnStay(a, b, c);
@@ -110,8 +109,7 @@ bool PlayerCollision::OnEnter(Fixture* self, Fixture* other, Contact* contact)
         if (Player* striker = other->UserData.As<Player>()) {
             if (!Team::IsTeammate(owner, striker))
                 owner->DoHurt(1, striker);
-            owner->buffManager.Make<Buffs::AccSpeedScalePlayer>(DecayTimeAfterHurt, DecayFactorAfterHurt)
-                ->AddEffect();
+            owner->buffManager.Make<Buffs::AccSpeedScalePlayer>(DecayTimeAfterHurt, DecayFactorAfterHurt)->AddEffect();
             striker->buffManager.Make<Buffs::AccSpeedScalePlayer>(DecayTimeAfterHurt, DecayFactorAfterHurt)
                 ->AddEffect();
         }

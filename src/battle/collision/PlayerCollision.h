@@ -64,8 +64,7 @@ public:
     bool HandleCollision(bool isEnter, Fixture* self, Fixture* other, Contact* contact, DVector2 normal);
     // The bounce of one body off normal, and the push out of a deep overlap.
     // relSpeed has no effect.
-    static void RevertCollision(Body* body, DVector2 normal, DVector2 relSpeed, DFloat penetration,
-                                DFloat elasticity);
+    static void RevertCollision(Body* body, DVector2 normal, DVector2 relSpeed, DFloat penetration, DFloat elasticity);
     // Which part of the character's polygon the contact points touch; a
     // fixture that is not a polygon has no parts and reads as Other.
     static CollisionPart GetPart(Fixture* fixture, const KestrowPhysics::Common::FixedArray2<DVector2>& points);

@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 #include "physics/Dynamics/Body.h"
 #include "physics/components/KRBodyComponent.h"
+#include "physics/components/KRWorldComponent.h"
 
 #include "PbCommon/PbCommon.pb.h"
 
@@ -65,7 +66,13 @@ void Movement::Initialize(Player* player)
 KestrowPhysics::Dynamics::Body* Movement::m_rigidbody() const
 {
     KRBodyComponent* component = _bodyComponent.Get();
-    return component != nullptr ? component->PhysicsBody() : nullptr;
+    if (component == nullptr)
+        return nullptr;
+    // A body is built only in a collision world; without one there is none
+    // yet (a player made outside a battle scene).
+    if (!component->initialized && KRWorldComponent::Instance() == nullptr)
+        return nullptr;
+    return component->PhysicsBody();
 }
 
 void Movement::SyncRender() const

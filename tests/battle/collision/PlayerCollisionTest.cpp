@@ -153,8 +153,8 @@ TEST_F(PlayerCollisionTest, WhichPartAContactTouches)
 TEST_F(PlayerCollisionTest, AFixtureThatIsNotAPolygonHasNoParts)
 {
     Body* body = KRWorldComponent::PhysicsWorld().CreateBody();
-    Fixture* circle = body->CreateFixture(
-        KestrowPhysics::Collision::Shapes::CircleShape(DVector2(), DFloat(10), DFloat(0)), 9100, 0);
+    Fixture* circle =
+        body->CreateFixture(KestrowPhysics::Collision::Shapes::CircleShape(DVector2(), DFloat(10), DFloat(0)), 9100, 0);
     FixedArray2<DVector2> points;
     EXPECT_EQ(PlayerCollision::GetPart(circle, points), CollisionPart::Other);
 }
@@ -172,11 +172,9 @@ TEST_F(PlayerCollisionTest, OnlyTheExactUpwardNormalLands)
         bool lands;
     };
     const Case cases[] = {
-        {RawV(1, kOne), true, false},  // one raw unit off in x
-        {RawV(-1, kOne), true, false},
-        {RawV(0, kOne - 1), true, false},
-        {RawV(0, -kOne), true, false},
-        {RawV(0, kOne), false, false}, // no ground
+        {RawV(1, kOne), true, false}, // one raw unit off in x
+        {RawV(-1, kOne), true, false}, {RawV(0, kOne - 1), true, false},
+        {RawV(0, -kOne), true, false}, {RawV(0, kOne), false, false}, // no ground
         {RawV(0, kOne), true, true},
     };
     for (const Case& c : cases) {
@@ -230,8 +228,7 @@ TEST_P(PlayerCollisionElements, EntryOfABlockOfThisTag)
     BodyOf(player)->SetLinearVelocity(DVector2(0, -10));
     PhysicsStep();
     EXPECT_EQ(player->comRef.movement->velocity(), c.velocityAfter) << c.tag;
-    EXPECT_EQ(player->comRef.movement->collisiontime(),
-              c.protects ? PlayerCollision::CollisionProtectTime : DFloat(0))
+    EXPECT_EQ(player->comRef.movement->collisiontime(), c.protects ? PlayerCollision::CollisionProtectTime : DFloat(0))
         << c.tag;
     EXPECT_FALSE(player->isOnGround) << "only grounds are stood on";
 }

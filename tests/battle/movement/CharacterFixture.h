@@ -35,7 +35,10 @@
 #include <string>
 
 // Raw values in failure messages.
-inline void PrintTo(const DVector2& v, std::ostream* os) { *os << "raw(" << v.x.GetRaw() << ", " << v.y.GetRaw() << ")"; }
+inline void PrintTo(const DVector2& v, std::ostream* os)
+{
+    *os << "raw(" << v.x.GetRaw() << ", " << v.y.GetRaw() << ")";
+}
 inline void PrintTo(const DFloat& v, std::ostream* os) { *os << "raw " << v.GetRaw(); }
 
 namespace charactertest {
@@ -111,8 +114,8 @@ protected:
         Engine::GameObject* shape = Engine::GameObject::Create("Shape", object->transform());
         shape->SetTag("Player");
         auto* polygon = shape->AddComponent<KRPolygonComponent>();
-        polygon->Vertices = {{-halfWidth, -halfHeight}, {halfWidth, -halfHeight}, {halfWidth, halfHeight},
-                             {-halfWidth, halfHeight}};
+        polygon->Vertices = {
+            {-halfWidth, -halfHeight}, {halfWidth, -halfHeight}, {halfWidth, halfHeight}, {-halfWidth, halfHeight}};
         polygon->ID = static_cast<int>(100 + id);
         auto* bodyComponent = object->AddComponent<KRBodyComponent>();
         auto* player = object->AddComponent<Player>();

@@ -146,10 +146,8 @@ TEST_F(DashTest, EnergyRate)
         float rate;
     };
     const Case cases[] = {
-        {655360, 1310720, 0.5f},
-        {65536, 196608, 21845.0f / 65536.0f}, // 1/3 truncated to raw 21845
-        {1310720, 1310720, 1.0f},
-        {0, 0, 0.0f}, // no full energy: an empty bar, not a division by zero
+        {655360, 1310720, 0.5f},  {65536, 196608, 21845.0f / 65536.0f}, // 1/3 truncated to raw 21845
+        {1310720, 1310720, 1.0f}, {0, 0, 0.0f}, // no full energy: an empty bar, not a division by zero
         {65536, 0, 0.0f},
     };
     for (const Case& c : cases) {

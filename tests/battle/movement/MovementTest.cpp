@@ -296,10 +296,10 @@ TEST_F(MovementTest, TheWrapBringsAPlayerBackExactlyOnTheOppositeEdge)
         DVector2 from, to;
     };
     const Case cases[] = {
-        {DVector2(130, 20), RawV(-6504448, 20 * kOne)},     // beyond MaxX: on MinX
-        {DVector2(-120, 20), RawV(6586368, 20 * kOne)},     // beyond MinX: on MaxX
-        {DVector2(0, 160), DVector2(0, -50)},               // beyond MaxY: on MinY
-        {DVector2(-100, -51), RawV(6586368, 150 * kOne)},   // both axes
+        {DVector2(130, 20), RawV(-6504448, 20 * kOne)},         // beyond MaxX: on MinX
+        {DVector2(-120, 20), RawV(6586368, 20 * kOne)},         // beyond MinX: on MaxX
+        {DVector2(0, 160), DVector2(0, -50)},                   // beyond MaxY: on MinY
+        {DVector2(-100, -51), RawV(6586368, 150 * kOne)},       // both axes
         {RawV(6586368, 150 * kOne), RawV(6586368, 150 * kOne)}, // on a bound: stays
     };
     for (const Case& c : cases) {
