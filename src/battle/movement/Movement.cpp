@@ -351,8 +351,12 @@ void Movement::Restore(const IMemento& memento)
 
 void Movement::AddToTrace(StateTrace& trace) const
 {
-    trace.Field("position", position());
-    trace.Field("velocity", velocity());
+    // Reading the trace builds nothing: a body not yet built reads as none.
+    const KRBodyComponent* component = _bodyComponent.Get();
+    const KestrowPhysics::Dynamics::Body* body =
+        component != nullptr && component->initialized ? component->body : nullptr;
+    trace.Field("position", body != nullptr ? body->Position() : DVector2());
+    trace.Field("velocity", body != nullptr ? body->LinearVelocity() : DVector2());
     trace.Field("collisiontime", m_collisiontime);
     trace.Field("acceleration", m_acceleration);
     trace.Field("ignoreGravity", ignoreGravity);

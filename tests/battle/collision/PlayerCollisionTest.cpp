@@ -278,6 +278,35 @@ TEST_F(PlayerCollisionTest, ContactsBeginningWhileARestoreIsPendingHaveNoEffect)
     EXPECT_EQ(player->comRef.movement->velocity(), DVector2(0, 0));
 }
 
+TEST_F(PlayerCollisionTest, AFallingPlayerLandsAndStaysThroughItsOwnSteps)
+{
+    Player* player = MakePlayer(1, DVector2(0, 60));
+    MakeBlock("Ground", DFloat(0), DFloat(0), GroundRow(6, 600, 150, 100, 100));
+    Movement* movement = player->comRef.movement.get();
+    int steps = 0;
+    while (!player->isOnGround && steps < 100) {
+        movement->Tick();
+        world->UpdatePhysics(GameTimer::Instance().deltaTime);
+        ++steps;
+    }
+    ASSERT_TRUE(player->isOnGround) << "after " << steps << " steps";
+    auto run = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            movement->Tick();
+            world->UpdatePhysics(GameTimer::Instance().deltaTime);
+        }
+    };
+    // A landing deeper than 2 is pushed out until it is not.
+    run(30);
+    const DVector2 settled = movement->position();
+    EXPECT_GE(settled.y, DFloat(48));
+    EXPECT_LT(settled.y, DFloat(50)) << "the feet touch the ground";
+    run(10);
+    EXPECT_TRUE(player->isOnGround);
+    EXPECT_EQ(movement->velocity(), DVector2()) << "no gravity while standing";
+    EXPECT_EQ(movement->position(), settled);
+}
+
 TEST_F(PlayerCollisionTest, TwoPlayersFootOnBalloonBothBounce)
 {
     // The upper player's feet (bottom 250) 5 units into the lower one's

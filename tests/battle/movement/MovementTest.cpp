@@ -110,6 +110,30 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"down outside a dive does nothing", false, false, false, true, false, false, false, 0, 0,
                    -kGravity}));
 
+TEST_F(MovementTest, SkinBonusesOnTheAccelerations)
+{
+    // Per mille: 500 on the fly acceleration (6), 250 on the turn (9), 100
+    // on the dive acceleration (8). Each amount is (setting × (1 + bonus)) × dt.
+    player->exteriorEffectManager.AddEffect(6, DFloat(500));
+    player->exteriorEffectManager.AddEffect(9, DFloat(250));
+    player->exteriorEffectManager.AddEffect(8, DFloat(100));
+    Hold(false, true, true, false);
+    movement->Tick();
+    EXPECT_EQ(movement->velocity(), RawV(4422600, 7371000)) << "right and up, 1.5 each";
+
+    body->SetLinearVelocity(DVector2(10, 0));
+    Hold(true, false, true, false);
+    movement->Tick();
+    EXPECT_EQ(movement->velocity(), RawV(10 * kOne - 7371000, 7371000)) << "a turn at 1.25";
+
+    body->SetLinearVelocity(DVector2());
+    player->dashState.inUsing = true;
+    player->comRef.playerAnim->intentionRight = true;
+    Hold(false, false, false, true);
+    movement->Tick();
+    EXPECT_EQ(movement->velocity(), RawV(5896800, -8648568)) << "a dive: x at 1.5, down at 1.1 (raw 6553)";
+}
+
 TEST_F(MovementTest, FrictionStopsASlowSliderAndKeepsItsVerticalSpeed)
 {
     OnGround(GroundRow(2, 600, 150, 100, 100));
