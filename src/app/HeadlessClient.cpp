@@ -7,12 +7,15 @@
 #include "battle/BattleComponents.h"
 #include "battle/BattleHandOver.h"
 #include "battle/BattleMapLoader.h"
+#include "battle/collision/PlayerCollision.h"
+#include "battle/movement/Movement.h"
 #include "data/DataCenter.h"
 #include "data/config/Constants.h"
 #include "data/config/DefaultConfig.h"
 #include "data/config/TextLocalization.h"
 #include "engine/Application.h"
 #include "engine/FrameLoop.h"
+#include "engine/SceneManager.h"
 #include "login/LoginHelper.h"
 #include "login/PlatformInterface.h"
 #include "network/NetConfig.h"
@@ -23,6 +26,9 @@
 namespace {
 
 constexpr auto kFrameInterval = std::chrono::milliseconds(16);
+// Build indices of the start and main scenes.
+constexpr int kStartSceneIndex = 0;
+constexpr int kMainSceneIndex = 1;
 
 } // namespace
 
@@ -34,6 +40,8 @@ void HeadlessClient::StartUp()
     LoginHelper::RegisterHandler();
     Network::NetworkManager::Initialize();
     Platform::PlatformInterface::Setup();
+    Movement::InitConfig();
+    PlayerCollision::InitConfig();
     Constants::InitConfig();
     // The network layer's tips name text-table ids (it sits below the tables).
     Network::NetworkHooks::LocalizedText = TextLocalization::GetLocalizationText;
@@ -42,6 +50,12 @@ void HeadlessClient::StartUp()
     RegisterBattleComponents();
     RegisterAIComponents();
     BattleMapLoader::Install();
+    // Every scene but the start scene and the main scene (the tutorial and
+    // the battle maps) reads the collision settings again when it has loaded.
+    Engine::SceneManager::SceneLoaded().Add([](const Engine::Scene& scene, Engine::LoadSceneMode) {
+        if (scene.buildIndex != kStartSceneIndex && scene.buildIndex != kMainSceneIndex)
+            PlayerCollision::InitConfig();
+    });
 }
 
 void HeadlessClient::ShutDown()

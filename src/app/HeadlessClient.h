@@ -14,10 +14,12 @@ public:
 
     // A fresh engine, then the data store's handlers and stored settings,
     // the login sequence's handlers, the network layer, the platform layer,
-    // the game constants from the defaults file, the text table behind the
-    // network layer's tips, the battle's side of the data hand-over, the
-    // scene components of the physics, the battle and the bots, and the
-    // loading of a new battle's map scene on its ready notice.
+    // the movement and collision settings and the game constants from the
+    // defaults file, the text table behind the network layer's tips, the
+    // battle's side of the data hand-over, the scene components of the
+    // physics, the battle and the bots, the loading of a new battle's map
+    // scene on its ready notice, and the collision settings read again
+    // whenever a scene other than the start and main scenes has loaded.
     static void StartUp();
     // Stops the network threads (the application's quitting event) and
     // destroys every object.

@@ -15,7 +15,7 @@ public:
     bool InUsing() const { return inUsing; }
     // Down held, not on a ground, some energy left.
     bool CanDash() const;
-    // Energy over the full energy.
+    // Energy over the full energy; 0 when the full energy is 0.
     float GetEnergyRate() const;
 
     void AddToTrace(StateTrace& trace) const;
@@ -28,4 +28,8 @@ public:
     DFloat cdStartTime = DFloat(-100);
     DFloat currentEnergy = DFloat(0);
     bool inUsing = false;
+
+private:
+    // The dive ends at battle time t.
+    void EndDive(DFloat t);
 };

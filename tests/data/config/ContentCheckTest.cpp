@@ -33,6 +33,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Resources.h"
+#include "math/DFloat.h"
 
 #include <gtest/gtest.h>
 
@@ -291,6 +292,11 @@ TEST_F(ContentCheckTest, DefaultsHoldEveryKeyWithAValidValue)
                             "FramesInterval", "FramesNum"})
         EXPECT_GT(DefaultConfig::GetInt(key), 0) << key;
     EXPECT_GT(DefaultConfig::GetFloat("SPReleaseTime"), 0) << "SPReleaseTime";
+    // The battle divides by these in fixed point: a value that converts to
+    // raw 0 would throw inside the step on every client.
+    EXPECT_NE(DFloat(DefaultConfig::GetFloat("SPReleaseTime")).GetRaw(), 0)
+        << "SPReleaseTime is below one fixed-point unit (1/65536 s)";
+    EXPECT_NE((DFloat(DefaultConfig::GetInt("Elasticity")) / DFloat(100)).GetRaw(), 0) << "Elasticity";
     EXPECT_GE(DefaultConfig::GetInt("AddExpCount"), DefaultConfig::GetInt("AddDoubleExpCount"));
     EXPECT_GE(DefaultConfig::GetInt("PlayerMaxHp"), 3) << "a character starts with three balloons";
 }
