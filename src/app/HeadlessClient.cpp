@@ -7,6 +7,7 @@
 #include "battle/BattleComponents.h"
 #include "battle/BattleHandOver.h"
 #include "battle/BattleMapLoader.h"
+#include "battle/CameraMove.h"
 #include "battle/collision/PlayerCollision.h"
 #include "battle/movement/Movement.h"
 #include "data/DataCenter.h"
@@ -42,6 +43,7 @@ void HeadlessClient::StartUp()
     Platform::PlatformInterface::Setup();
     Movement::InitConfig();
     PlayerCollision::InitConfig();
+    CameraMove::InitConfig();
     Constants::InitConfig();
     // The network layer's tips name text-table ids (it sits below the tables).
     Network::NetworkHooks::LocalizedText = TextLocalization::GetLocalizationText;
