@@ -21,5 +21,8 @@ public:
     }
 
     // A new buff of the owner's, with no time and no value, not started.
-    IRecordable* Build() override { return OwnerBuffManager().Make<Buffs::AccSpeedScalePlayer>(DFloat::Zero, DFloat::Zero); }
+    IRecordable* Build() override
+    {
+        return OwnerBuffManager().Make<Buffs::AccSpeedScalePlayer>(DFloat::Zero, DFloat::Zero);
+    }
 };

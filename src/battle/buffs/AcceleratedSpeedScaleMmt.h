@@ -20,5 +20,8 @@ public:
     }
 
     // A new buff of the owner's, with no time and no value, not started.
-    IRecordable* Build() override { return OwnerBuffManager().Make<Buffs::AcceleratedSpeedScale>(DFloat::Zero, DVector2::Zero()); }
+    IRecordable* Build() override
+    {
+        return OwnerBuffManager().Make<Buffs::AcceleratedSpeedScale>(DFloat::Zero, DVector2::Zero());
+    }
 };

@@ -23,5 +23,8 @@ public:
     }
 
     // A new buff of the owner's, with no time and no value, not started.
-    IRecordable* Build() override { return OwnerBuffManager().Make<Buffs::ElemSupplyLoading>(DFloat::Zero, supplyPoint); }
+    IRecordable* Build() override
+    {
+        return OwnerBuffManager().Make<Buffs::ElemSupplyLoading>(DFloat::Zero, supplyPoint);
+    }
 };

@@ -88,11 +88,10 @@ protected:
 
 TEST_F(BuffRecordTest, EveryBuffRecordIsRegisteredByItsClassName)
 {
-    for (const char* name :
-         {"BuffManagerMemento", "ProtectionMmt", "DamageImmuneMmt", "DamagelessMmt", "SpeedUpMmt", "SpeedLimitAddMmt",
-          "FlySpeedScaleMmt", "SpeedLimitScaleMmt", "DizzyMmt", "ForbidInputMmt", "SpeedDragMmt", "ElemWindmillMmt",
-          "ElemPowerGridMmt", "ElemSupplyLoadingMmt", "AcceleratedSpeedAddMmt", "AcceleratedSpeedScaleMmt",
-          "AccSpeedScalePlayerMmt"})
+    for (const char* name : {"BuffManagerMemento", "ProtectionMmt", "DamageImmuneMmt", "DamagelessMmt", "SpeedUpMmt",
+                             "SpeedLimitAddMmt", "FlySpeedScaleMmt", "SpeedLimitScaleMmt", "DizzyMmt", "ForbidInputMmt",
+                             "SpeedDragMmt", "ElemWindmillMmt", "ElemPowerGridMmt", "ElemSupplyLoadingMmt",
+                             "AcceleratedSpeedAddMmt", "AcceleratedSpeedScaleMmt", "AccSpeedScalePlayerMmt"})
         EXPECT_TRUE(MementoRegistry::Instance().Knows(name)) << name;
 }
 
@@ -106,7 +105,7 @@ TEST_F(BuffRecordTest, ARestoredPlayerHoldsExactlyTheRecordedBuffsAndRunsOnAsBef
 
     buffs().Restore(*Travel(buffs().Record()));
 
-    EXPECT_EQ(Trace(player), before); // same buffs, order, times, values and fields
+    EXPECT_EQ(Trace(player), before);    // same buffs, order, times, values and fields
     EXPECT_EQ(buffs().ownedCount(), 16); // no extra companions, the old ones released
     EXPECT_TRUE(Playing(PlayerEffect::Ani::Invincible));
     EXPECT_TRUE(Playing(PlayerEffect::Ani::Dizzy));

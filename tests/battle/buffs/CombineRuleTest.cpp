@@ -56,16 +56,26 @@ class CombineRuleTest : public BuffTest {};
 TEST_F(CombineRuleTest, DragsAndAddedAccelerationsSum)
 {
     const std::vector<CombineCase<DFloat>> scalars = {
-        {"two drags", Give<Buffs::SpeedDrag, DFloat>(), [](const BridgeData& b) { return b.speedDrag; },
-         {DFloat(3), DFloat(2)}, {DFloat(5), DFloat(2), DFloat(0)}},
+        {"two drags",
+         Give<Buffs::SpeedDrag, DFloat>(),
+         [](const BridgeData& b) { return b.speedDrag; },
+         {DFloat(3), DFloat(2)},
+         {DFloat(5), DFloat(2), DFloat(0)}},
         // 0.3 and 1.25 as the designers' values reach us: 19660 + 81920.
-        {"fractions", Give<Buffs::SpeedDrag, DFloat>(), [](const BridgeData& b) { return b.speedDrag; },
-         {Raw(19660), Raw(81920)}, {Raw(101580), Raw(81920), DFloat(0)}},
-        {"a negative drag counts too", Give<Buffs::SpeedDrag, DFloat>(),
-         [](const BridgeData& b) { return b.speedDrag; }, {Raw(-65536), Raw(32768)}, {Raw(-32768), Raw(32768), Raw(0)}},
+        {"fractions",
+         Give<Buffs::SpeedDrag, DFloat>(),
+         [](const BridgeData& b) { return b.speedDrag; },
+         {Raw(19660), Raw(81920)},
+         {Raw(101580), Raw(81920), DFloat(0)}},
+        {"a negative drag counts too",
+         Give<Buffs::SpeedDrag, DFloat>(),
+         [](const BridgeData& b) { return b.speedDrag; },
+         {Raw(-65536), Raw(32768)},
+         {Raw(-32768), Raw(32768), Raw(0)}},
     };
     const std::vector<CombineCase<DVector2>> vectors = {
-        {"added accelerations", Give<Buffs::AcceleratedSpeedAdd, DVector2>(),
+        {"added accelerations",
+         Give<Buffs::AcceleratedSpeedAdd, DVector2>(),
          [](const BridgeData& b) { return b.acceleratedSpeedAdd; },
          {DVector2(1, 2), DVector2(3, -1)},
          {DVector2(4, 1), DVector2(3, -1), DVector2(0, 0)}},
@@ -85,7 +95,10 @@ TEST_F(CombineRuleTest, SpeedLimitBonusesTakeTheLargestPerAxisFromZero)
     const std::vector<CombineCase<DVector2>> cases = {
         {"a negative component adds nothing", give, field, {DVector2(-5, 10)}, {DVector2(0, 10), DVector2(0, 0)}},
         {"per axis", give, field, {DVector2(3, 1), DVector2(1, 2)}, {DVector2(3, 2), DVector2(1, 2), DVector2(0, 0)}},
-        {"raw fractions", give, field, {Raw(19661, 98304), Raw(19660, 98305)},
+        {"raw fractions",
+         give,
+         field,
+         {Raw(19661, 98304), Raw(19660, 98305)},
          {Raw(19661, 98305), Raw(19660, 98305), Raw(0, 0)}},
     };
     std::uint32_t id = 100;
@@ -113,7 +126,10 @@ TEST_F(CombineRuleTest, ScalesTakeTheFirstValueThenTheLargestPerAxis)
         {"exactly one is replaced", limit, limitField, {one, half}, {half, half, one}},
         {"above one", limit, limitField, {Raw(98304, 65536), half}, {Raw(98304, 65536), half, one}},
         {"acceleration scale alone", acc, accField, {Raw(65536, 32768)}, {Raw(65536, 32768), one}},
-        {"acceleration scales", acc, accField, {Raw(65536, 32768), Raw(65536, 52428)},
+        {"acceleration scales",
+         acc,
+         accField,
+         {Raw(65536, 32768), Raw(65536, 52428)},
          {Raw(65536, 52428), Raw(65536, 52428), one}},
     };
     std::uint32_t id = 100;

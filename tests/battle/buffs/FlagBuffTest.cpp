@@ -37,13 +37,11 @@ TEST_F(FlagBuffTest, AFlagStaysSetWhileAnyBuffOfItsIdLasts)
         {"immune", BuffTypes::DamageImmune,
          [](BuffManager& m, DFloat t) { m.Make<Buffs::DamageImmune>(t)->AddEffect(); },
          [](const BridgeData& b) { return b.isDamageImmune; }},
-        {"harmless", BuffTypes::Damageless,
-         [](BuffManager& m, DFloat t) { m.Make<Buffs::Damageless>(t)->AddEffect(); },
+        {"harmless", BuffTypes::Damageless, [](BuffManager& m, DFloat t) { m.Make<Buffs::Damageless>(t)->AddEffect(); },
          [](const BridgeData& b) { return b.isDamageless; }},
         {"sped up", BuffTypes::SpeedUp, [](BuffManager& m, DFloat t) { m.Make<Buffs::SpeedUp>(t)->AddEffect(); },
          [](const BridgeData& b) { return b.isSpeedUp; }},
-        {"locked", BuffTypes::ForbidInput,
-         [](BuffManager& m, DFloat t) { m.Make<Buffs::ForbidInput>(t)->AddEffect(); },
+        {"locked", BuffTypes::ForbidInput, [](BuffManager& m, DFloat t) { m.Make<Buffs::ForbidInput>(t)->AddEffect(); },
          [](const BridgeData& b) { return b.isForbidInput; }},
     };
     std::uint32_t id = 100;

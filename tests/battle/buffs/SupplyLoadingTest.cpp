@@ -49,8 +49,8 @@ TEST_F(SupplyLoadingTest, ALoadingRunToItsEndRewardsBeforeTheBarHides)
 {
     Load(DFloat(1));
     Tick(player, 16384, 4);
-    const std::vector<Event> expected = {{"show"},         {"bar", 0.0f},  {"bar", 0.25f}, {"bar", 0.5f},
-                                         {"bar", 0.75f},   {"finished"},   {"hide"}};
+    const std::vector<Event> expected = {{"show"},       {"bar", 0.0f}, {"bar", 0.25f}, {"bar", 0.5f},
+                                         {"bar", 0.75f}, {"finished"},  {"hide"}};
     EXPECT_EQ(events, expected);
     EXPECT_FALSE(buffs().Contains(BuffTypes::ElemSign, SubBuffTypes::Elem_SupplyLoading));
 }
