@@ -3,16 +3,27 @@
 #include "battle/buffs/Buff.h"
 #include "math/DVector2.h"
 
-#include <cstdint>
-
 namespace Buffs {
 
+// A constant acceleration added to its owner's; such buffs add up.
 class AcceleratedSpeedAdd : public Buff {
 public:
     AcceleratedSpeedAdd(BuffManager* manager, DFloat time, DVector2 value);
 
+    // Join or leave, then the id is recomputed.
+    void AddEffect() override;
+    void RemoveEffect() override;
+    void ResetRelBriData() override;
+    void Apply() override;
+
     std::unique_ptr<IMemento> Record() override;
     void Restore(const IMemento& memento) override;
+
+    DVector2 value() const { return m_value; }
+    void AddToTrace(StateTrace& trace) const override;
+
+private:
+    DVector2 m_value;
 };
 
 } // namespace Buffs

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "battle/player/PlayerEffect.h"
 #include "battle/snapshot/IRecordable.h"
 #include "battle/timers/Timer.h"
+#include "math/DFloat.h"
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 class BuffManager;
@@ -13,6 +17,14 @@ class StateTrace;
 // A timed effect on one player. A new buff is not valid until AddEffect puts
 // it into its manager's collection; RemoveEffect takes it out. Buffs of one
 // id write their combined effect into the bridge data fields of that id.
+//
+// Life: made by BuffManager::Make (the manager owns it), started once with
+// AddEffect (it joins and its timer runs in the owner's TimerManager), ended
+// once with RemoveEffect (it leaves; its timer is stopped and let go). A buff
+// that refuses to start (a second sign of one kind) or has ended is done: it
+// is never started again, and the manager releases it at its next safe
+// point. Its timer may stay in the owner's TimerManager a little longer; the
+// timer's callbacks reach the buff only while the manager still holds it.
 class Buff : public IRecordable {
 public:
     // The buffs of one manager in the order they joined.
@@ -38,7 +50,8 @@ public:
     };
 
     Buff(BuffManager* manager, int id, int subid, int subPriority, const void* creater);
-    ~Buff() override = default;
+    // Stops the timer, so a timer manager that still lists it drops it.
+    ~Buff() override;
     Buff(const Buff&) = delete;
     Buff& operator=(const Buff&) = delete;
 
@@ -47,10 +60,16 @@ public:
     int subPriority() const { return m_subPriority; }
     const void* creater() const { return m_creater; }
     bool isValid() const { return m_isValid; }
+    // Ended, or refused to start: the buff never takes effect again.
+    bool isDone() const { return m_isDone; }
     BuffManager* manager() const { return m_manager; }
     // The manager's bridge data and its owner.
     BridgeData& bridgeData() const;
     Player* owner() const;
+    // The timer's remaining time; 0 once the buff has let its timer go.
+    DFloat RemainingTime() const;
+    // The buff's timer (none once the buff has ended).
+    const TimerPtr& timer() const { return m_timer; }
 
     // The subPriority of b minus that of a.
     static int ComparePriority(const Buff* a, const Buff* b);
@@ -67,17 +86,85 @@ public:
     virtual void Apply() {}
 
     // Recomputes the id's fields: this buff's reset, then Apply of every buff
-    // of the id in the collection, in order.
+    // of the id in the collection, in order (sorted by descending priority
+    // first unless isIgnorePriority). Walks the manager's scratch list.
     void EffectsCalculateHelper(bool isIgnorePriority);
 
+    // id, subid, remaining time; each class adds its values.
     virtual void AddToTrace(StateTrace& trace) const;
 
 protected:
+    // The common start: false (and nothing done) when the buff is already
+    // valid or done; otherwise the base AddEffect and the timer into the
+    // owner's TimerManager.
+    bool Join();
+    // The common end: false (and nothing done) when the buff is not valid;
+    // otherwise the base RemoveEffect, and the timer stopped and let go.
+    bool Leave();
+    // Neither started yet nor done.
+    bool CanStart() const { return !m_isValid && !m_isDone; }
+    // A start refused by the class's own rule: the buff is done at once.
+    void Refuse()
+    {
+        if (!m_isValid)
+            m_isDone = true;
+    }
+    // The owner's effect, when it has one.
+    void PlayEffect(PlayerEffect::Ani ani) const;
+    void StopEffect(PlayerEffect::Ani ani) const;
+
+    // The timer for a record: std::logic_error once the buff has ended.
+    Timer& LiveTimer() const;
+    // The owner's player id (0 without an owner).
+    std::uint64_t OwnerId() const;
+
+    // A record of class R with the owner's id and the remaining time;
+    // std::logic_error once the buff has ended.
+    template <class R>
+    std::unique_ptr<R> NewRecord() const
+    {
+        auto record = std::make_unique<R>();
+        record->owerId = OwnerId();
+        record->remainTime = LiveTimer().remainingTime;
+        return record;
+    }
+    // The record as class R; SnapshotError for a record of another class.
+    template <class R>
+    static const R& RecordOf(const IMemento& memento)
+    {
+        const auto* record = dynamic_cast<const R*>(&memento);
+        if (record == nullptr)
+            WrongRecord();
+        return *record;
+    }
+    [[noreturn]] static void WrongRecord();
+
+    // A timer callback that runs fn on this buff while its manager still
+    // holds the buff, keeping the buff alive until fn returns; once the
+    // manager has released the buff the callback does nothing.
+    template <class Self, class... Args>
+    auto WhileHeld(void (Self::*fn)(Args...))
+    {
+        return [link = m_self, fn](Args... args) {
+            if (std::shared_ptr<Buff> self = link->lock())
+                (static_cast<Self*>(self.get())->*fn)(args...);
+        };
+    }
+
+    TimerPtr m_timer;
+
+private:
     friend class Collection;
+    friend class BuffManager;
+
     BuffManager* m_manager;
     int m_id;
     int m_subid;
     int m_subPriority;
     const void* m_creater;
     bool m_isValid = false;
+    bool m_isDone = false;
+    // Filled by the manager when it takes the buff; the timer callbacks
+    // share it and see the buff only while the manager holds it.
+    std::shared_ptr<std::weak_ptr<Buff>> m_self = std::make_shared<std::weak_ptr<Buff>>();
 };

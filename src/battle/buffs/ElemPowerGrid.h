@@ -1,15 +1,17 @@
 #pragma once
 
 #include "battle/buffs/Buff.h"
-#include "math/DVector2.h"
-
-#include <cstdint>
+#include "math/DFloat.h"
 
 namespace Buffs {
 
+// The mark a power grid leaves on the player it hit; one at a time.
 class ElemPowerGrid : public Buff {
 public:
     ElemPowerGrid(BuffManager* manager, DFloat time);
+
+    void AddEffect() override;
+    void RemoveEffect() override;
 
     std::unique_ptr<IMemento> Record() override;
     void Restore(const IMemento& memento) override;

@@ -2,6 +2,8 @@ target_sources(quorvel_battle PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BridgeData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Buff.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BuffManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BuffMemento.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BuffMementos.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AccSpeedScalePlayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AcceleratedSpeedAdd.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AcceleratedSpeedScale.cpp

@@ -2,6 +2,7 @@
 
 #include "battle/BattleManagerMemento.h"
 #include "battle/GameTimerMemento.h"
+#include "battle/buffs/BuffMementos.h"
 #include "battle/movement/MovementMemento.h"
 #include "battle/snapshot/BattleRandomMemento.h"
 #include "battle/snapshot/SnapshotError.h"
@@ -17,6 +18,7 @@ MementoRegistry::MementoRegistry()
     Register<BattleManagerMemento>("BattleManagerMemento");
     Register<BattleRandomMemento>("BattleRandomMemento");
     Register<GameTimerMemento>("GameTimerMemento");
+    RegisterBuffMementos(*this);
     Register<MovementMemento>("MovementMemento");
 }
 

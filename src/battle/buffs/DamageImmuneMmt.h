@@ -1,0 +1,21 @@
+#pragma once
+
+#include "battle/buffs/BuffManager.h"
+#include "battle/buffs/BuffMemento.h"
+#include "battle/buffs/DamageImmune.h"
+#include "battle/snapshot/DFloatMedium.h"
+
+// The record of an immunity to harm (Buffs::DamageImmune) in a battle snapshot.
+class DamageImmuneMmt : public BuffMemento {
+public:
+    DFloatMedium remainTime;
+
+    void Transfer(MementoArchive& archive) override
+    {
+        BuffMemento::Transfer(archive);
+        archive.Value("remainTime", remainTime);
+    }
+
+    // A new buff of the owner's, with no time and no value, not started.
+    IRecordable* Build() override { return OwnerBuffManager().Make<Buffs::DamageImmune>(DFloat::Zero); }
+};
