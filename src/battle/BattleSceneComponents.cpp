@@ -5,7 +5,7 @@
 #include "battle/BattleStateTrace.h"
 #include "battle/GameTicker.h"
 #include "battle/elements/ElemManager.h"
-#include "battle/elements/Ground.h"
+#include "battle/elements/PlacedElements.h"
 #include "battle/player/PlayerManager.h"
 #include "battle/snapshot/EntityManager.h"
 #include "engine/ClassRegistry.h"
@@ -25,7 +25,8 @@ void RegisterBattleSceneComponents()
     ClassRegistry::Register<PlayerManager>("PlayerManager");
     ClassRegistry::Register<GameTicker>("GameTicker");
     ClassRegistry::Register<ElemManager>("ElemManager").Field("ElemsInScene", &ElemManager::ElemsInScene);
-    ClassRegistry::Register<Ground>("Ground").Field("groundId", &Ground::groundId);
+    RegisterPlacedElementComponents();
+    RegisterPlacedElementRecords();
     ClassRegistry::Register<EntityManager>("EntityManager");
     ClassRegistry::Register<BattleStateTrace>("BattleStateTrace").Field("keepDump", &BattleStateTrace::keepDump);
 }
