@@ -125,10 +125,14 @@ void SupplyPoint::OnExit(KestrowPhysics::Dynamics::Fixture*, KestrowPhysics::Dyn
     RemoveLoading(player);
 }
 
+DFloat SupplyPoint::LoadingTime(const Player* player) const
+{
+    return m_pickTime * (DFloat::One - player->exteriorEffectManager.GetRealValue(SupplyTimeReduce));
+}
+
 void SupplyPoint::AddLoading(Player* player)
 {
-    const DFloat time = m_pickTime * (DFloat::One - player->exteriorEffectManager.GetRealValue(SupplyTimeReduce));
-    player->buffManager.Make<Buffs::ElemSupplyLoading>(time, id())->AddEffect();
+    player->buffManager.Make<Buffs::ElemSupplyLoading>(LoadingTime(player), id())->AddEffect();
 }
 
 void SupplyPoint::RemoveLoading(Player* player)

@@ -43,6 +43,8 @@ public:
     bool OnEnter(KestrowPhysics::Dynamics::Fixture* self, KestrowPhysics::Dynamics::Fixture* other,
                  KestrowPhysics::Dynamics::Contacts::Contact* contact);
     void OnExit(KestrowPhysics::Dynamics::Fixture* self, KestrowPhysics::Dynamics::Fixture* other);
+    // The pick time shortened by the character's skin effect.
+    DFloat LoadingTime(const Player* player) const;
     void AddLoading(Player* player);
     void RemoveLoading(Player* player);
     // The player's loading ended: rewarded when it ran to its end at a ready
