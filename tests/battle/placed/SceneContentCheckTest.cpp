@@ -133,6 +133,43 @@ TEST(SceneContentCheck, TheAuthoredScenesElementsAreSound)
     EXPECT_GE(maps, 5);
 }
 
+// The element kinds placed in a scene file.
+std::set<std::string> KindsOf(const std::string& scene)
+{
+    std::ifstream in(Assets() / "Scenes" / (scene + ".json"));
+    std::vector<Placed> placed;
+    std::map<std::string, int> ids;
+    std::vector<std::string> shapeIds, problems;
+    const json parsed = json::parse(in);
+    for (const json& object : Items(parsed, "objects"))
+        Walk(object, "", placed, ids, shapeIds, problems);
+    std::set<std::string> kinds;
+    for (const Placed& p : placed)
+        kinds.insert(p.cls);
+    return kinds;
+}
+
+TEST(SceneContentCheck, EachMapHasACharacterOfItsOwn)
+{
+    struct Row {
+        const char* scene;
+        std::vector<std::string> has;
+        std::vector<std::string> lacks;
+    };
+    const Row rows[] = {
+        {"Map_Grassland", {"MomingGround", "Thorns", "MovingThorns"}, {"Marshmallow", "Windmill", "Shelter"}},
+        {"Map_CandyTown", {"Marshmallow", "Windmill", "VertigoArea", "ElemLinearMotion"}, {"Thorns", "Shelter"}},
+        {"Map_WindValley", {"Shelter", "PowerGrid", "SupplyPoint", "ScoreSupplyPoint"}, {"Marshmallow", "Thorns"}},
+    };
+    for (const Row& row : rows) {
+        const std::set<std::string> kinds = KindsOf(row.scene);
+        for (const std::string& kind : row.has)
+            EXPECT_TRUE(kinds.contains(kind)) << row.scene << " lacks " << kind;
+        for (const std::string& kind : row.lacks)
+            EXPECT_FALSE(kinds.contains(kind)) << row.scene << " has " << kind;
+    }
+}
+
 TEST(SceneContentCheck, NamesTheFaultsItLooksFor)
 {
     const json scene = json::parse(R"({"objects": [
