@@ -3,7 +3,8 @@
 // The TestElements scene on the test clock: one placed element of each kind
 // at known ids (1 ground, 2 moving ground, 3 thorns, 4 moving thorns,
 // 5 marshmallow, 6 dizzy area, 7 windmill, 8 power grid, 9 shelter,
-// 10 supply point, 11 score supply point) and a hiding and a moving scene
+// 10 supply point, 11 score supply point, 12 a ground of a type the table
+// lacks) and a hiding and a moving scene
 // part, each far from the others; characters made by hand; and a step that
 // runs what the battle's step runs for the elements: the clock, the physics
 // world and the tick list.

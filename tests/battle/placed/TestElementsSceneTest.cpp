@@ -50,6 +50,7 @@ TEST_F(TestElementsScene, EveryKindHasItsIdAndTheTagItsContactsAreRoutedBy)
         {9, typeid(Shelter), "Shelter"},
         {10, typeid(SupplyPoint), "SupplyPoint"},
         {11, typeid(ScoreSupplyPoint), "SupplyPoint"},
+        {12, typeid(Ground), "Ground"},
     };
     const auto& list = ElemManager::Instance()->GetElemList();
     ASSERT_EQ(list.size(), std::size(rows));
@@ -62,6 +63,10 @@ TEST_F(TestElementsScene, EveryKindHasItsIdAndTheTagItsContactsAreRoutedBy)
         EXPECT_EQ(BodyOf(list[i])->UserTag, rows[i].tag);
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
+    // Ground rows: the one asked for, or row 1 for an id the table lacks.
+    EXPECT_EQ(Elem<Ground>(1)->csv->groundId, 2);
+    EXPECT_EQ(Elem<Ground>(12)->groundId, 999);
+    EXPECT_EQ(Elem<Ground>(12)->csv->groundId, 1);
     // A moving ground is found by the collision part as a Ground.
     EXPECT_EQ(BodyOf(list[1])->FixtureList.front()->UserData.As<Ground>(), list[1]);
     // Ticked: the moving kinds, the windmill is not, grid and points are;
