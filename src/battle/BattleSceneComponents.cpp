@@ -6,7 +6,7 @@
 #include "battle/GameTicker.h"
 #include "battle/elements/ElemManager.h"
 #include "battle/elements/ElementComponents.h"
-#include "battle/elements/Ground.h"
+#include "battle/elements/PlacedElements.h"
 #include "battle/player/PlayerManager.h"
 #include "battle/snapshot/EntityManager.h"
 #include "engine/ClassRegistry.h"
@@ -26,8 +26,9 @@ void RegisterBattleSceneComponents()
     ClassRegistry::Register<PlayerManager>("PlayerManager");
     ClassRegistry::Register<GameTicker>("GameTicker");
     ClassRegistry::Register<ElemManager>("ElemManager").Field("ElemsInScene", &ElemManager::ElemsInScene);
-    ClassRegistry::Register<Ground>("Ground").Field("groundId", &Ground::groundId);
     RegisterElementComponents();
+    RegisterPlacedElementComponents();
+    RegisterPlacedElementRecords();
     ClassRegistry::Register<EntityManager>("EntityManager");
     ClassRegistry::Register<BattleStateTrace>("BattleStateTrace").Field("keepDump", &BattleStateTrace::keepDump);
 }

@@ -45,15 +45,18 @@ TEST_P(BattleMapSceneTest, TheMapSetsUpRunsItsStepsAndEndsOnTime)
         EXPECT_GT(point->GetPos().x, DFloat(ground.MinX));
         EXPECT_LT(point->GetPos().x, DFloat(ground.MaxX));
     }
-    // Every ground set itself up with its row and tag.
+    // Every ground set itself up with its row and tag; the other elements
+    // registered beside them.
     const auto& elements = ElemManager::Instance()->GetElemList();
-    EXPECT_GE(elements.size(), 5u);
+    int grounds = 0;
     for (Element* element : elements) {
-        auto* g = dynamic_cast<Ground*>(element);
-        ASSERT_NE(g, nullptr);
-        EXPECT_TRUE(g->csv);
-        EXPECT_EQ(g->gameObject()->Tag(), "Ground");
+        if (auto* g = dynamic_cast<Ground*>(element)) {
+            ++grounds;
+            EXPECT_TRUE(g->csv);
+            EXPECT_EQ(g->gameObject()->Tag(), "Ground");
+        }
     }
+    EXPECT_GE(grounds, 5);
 
     Frame();
     BattleManager* manager = BattleManager::Instance();

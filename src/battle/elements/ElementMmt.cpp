@@ -1,6 +1,7 @@
 #include "battle/elements/ElementMmt.h"
 
 #include "battle/elements/ElemManager.h"
+#include "battle/snapshot/IRecordable.h"
 
 IRecordable* ElementMmt::FindRecordable() const
 {

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
-// Base of every element's record: the element's id.
+class IRecordable;
+
+// Base of every element record: the element's id comes first.
 class ElementMmt : public IMemento {
 public:
     std::uint64_t id = 0;
@@ -13,7 +15,7 @@ public:
     void Transfer(MementoArchive& archive) override { archive.Value("id", id); }
 
 protected:
-    // The registry's element of this id when it takes part in snapshots;
-    // none otherwise.
+    // The registry's element of this record's id when it takes part in
+    // snapshots; none otherwise.
     IRecordable* FindRecordable() const;
 };

@@ -3,11 +3,15 @@
 #include "battle/StateTrace.h"
 #include "engine/GameObject.h"
 
-void Ground::OnInit()
+void Ground::OnAwake()
 {
-    gameObject()->SetTag("Ground");
-    if (body)
-        body->additionInfo = KestrowPhysics::Common::UserObject::Of(this);
+    SElement::OnAwake();
+    if (body) {
+        body->gameObject()->SetTag("Ground");
+        // Stored as a Ground, so that the collision part finds moving grounds
+        // the same way.
+        body->additionInfo = KestrowPhysics::Common::UserObject::Of(static_cast<Ground*>(this));
+    }
     csv = CSV_c_elem_ground::FindData(groundId);
     if (!csv)
         csv = CSV_c_elem_ground::FindData(1);

@@ -13,7 +13,8 @@ public:
     void AddToTrace(StateTrace& trace) const override;
 
 protected:
-    // Tags its object "Ground", becomes its body's user object and takes the
-    // row of groundId (row 1 when the table has none of that id).
-    void OnInit() override;
+    // Registers, tags its body's object "Ground", becomes its body's user
+    // object and takes the row of groundId (row 1 when the table has none
+    // of that id).
+    void OnAwake() override;
 };

@@ -1,4 +1,21 @@
 target_sources(quorvel_battle PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AddHpSkill.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ContactRules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CyclicalHide.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ElemLinearMotion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Ground.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LinearTrip.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Marshmallow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MomingGround.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MovingThorns.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlacedElements.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PowerGrid.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScoreSupplyPoint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScoreSupplyProp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Shelter.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SupplyPoint.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/SupplyPoint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SupplyPointMmt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SupplyProp.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Thorns.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VertigoArea.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Windmill.cpp)

@@ -1,0 +1,53 @@
+#include "battle/elements/ElemLinearMotion.h"
+
+#include "battle/GameTicker.h"
+#include "battle/StateTrace.h"
+#include "battle/elements/LinearTrip.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "physics/components/KRBodyComponent.h"
+
+void ElemLinearMotion::Awake()
+{
+    body = GetComponentInChildren<KRBodyComponent>(true);
+    if (!body) {
+        Engine::Debug::LogError("There is no KRBodyComponent on " + gameObject()->Name());
+        return;
+    }
+    m_speed = DVector2(DFloat(speed.x), DFloat(speed.y));
+    m_distance = DFloat(distance);
+}
+
+void ElemLinearMotion::Start()
+{
+    // Without a body the part stays inert.
+    if (!body)
+        return;
+    auto* physics = body->PhysicsBody();
+    m_startPos = physics->Position();
+    m_displacement = LinearTrip::Direction(m_speed, m_distance);
+    physics->SetLinearVelocity(m_speed);
+    if (GameTicker* ticker = GameTicker::Instance()) {
+        ticker->Add(this);
+        m_registered = true;
+    }
+}
+
+void ElemLinearMotion::OnDestroy()
+{
+    if (GameTicker* ticker = GameTicker::Instance(); ticker && m_registered)
+        ticker->Remove(this);
+}
+
+void ElemLinearMotion::Tick()
+{
+    KRBodyComponent* component = body.Get();
+    if (component != nullptr && component->body != nullptr)
+        LinearTrip::Step(*component->body, m_startPos, m_displacement, m_speed, m_distance, isLoop);
+}
+
+void ElemLinearMotion::AddToTrace(StateTrace& trace) const
+{
+    trace.Field("startPos", m_startPos);
+    trace.Field("displacement", m_displacement);
+}
