@@ -30,6 +30,8 @@ public:
     virtual void Value(const char* name, DVector2Medium& value) = 0;
     // One "int" element per value.
     virtual void Value(const char* name, std::vector<std::int32_t>& values) = 0;
+    // Written with the item name "unsignedLong"; read from items of any name.
+    virtual void Value(const char* name, std::vector<std::uint64_t>& values) = 0;
     // A record, written with its class name as xsi:type; none is left out.
     virtual void Record(const char* name, std::unique_ptr<IMemento>& record) = 0;
     // A list of records, one "IMemento" element each.

@@ -43,6 +43,12 @@ public:
         for (std::int32_t& value : values)
             list.Value("int", value);
     }
+    void Value(const char* name, std::vector<std::uint64_t>& values) override
+    {
+        XmlWriteArchive list(node.append_child(name));
+        for (std::uint64_t& value : values)
+            list.Value("unsignedLong", value);
+    }
     void Record(const char* name, std::unique_ptr<IMemento>& record) override
     {
         if (record != nullptr)
@@ -152,6 +158,17 @@ public:
         for (pugi::xml_node item : node.child(name).children("int")) {
             std::int32_t value = 0;
             Parse("int", item.text().get(), value);
+            values.push_back(value);
+        }
+    }
+    void Value(const char* name, std::vector<std::uint64_t>& values) override
+    {
+        values.clear();
+        for (pugi::xml_node item : node.child(name).children()) {
+            if (item.type() != pugi::node_element)
+                continue;
+            std::uint64_t value = 0;
+            Parse(item.name(), item.text().get(), value);
             values.push_back(value);
         }
     }

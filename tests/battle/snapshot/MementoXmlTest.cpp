@@ -116,4 +116,34 @@ TEST(MementoXml, ReadsAnyPrefixBoundToTheSchemaInstanceNamespace)
     EXPECT_EQ(container.GetBattleRandomMemento(), nullptr);
 }
 
+TEST(MementoXml, UnsignedLongListsWriteTheirItemNameAndReadAnyItemName)
+{
+    RegisterSampleRecords();
+    MementoContainer container;
+    container.Initialize();
+    auto list = std::make_unique<SampleIdListRecord>();
+    list->players = {0, 7, 18446744073709551615u};
+    MementoContainer::MementoList entities;
+    entities.push_back(std::move(list));
+    container.SetEntityMementoList(std::move(entities));
+    const std::string written = MementoXml::Write(container);
+    EXPECT_NE(written.find("<players>\n        <unsignedLong>0</unsignedLong>\n        <unsignedLong>7</unsignedLong>\n"
+                           "        <unsignedLong>18446744073709551615</unsignedLong>\n      </players>"),
+              std::string::npos)
+        << written;
+    MementoContainer back = MementoXml::Read(written);
+    ASSERT_EQ(back.GetEntityMementoList().size(), 1u);
+    EXPECT_EQ(dynamic_cast<const SampleIdListRecord&>(*back.GetEntityMementoList()[0]).players,
+              (std::vector<std::uint64_t>{0, 7, 18446744073709551615u}));
+
+    const char* other = R"(<MementoContainer xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+  <entityMementoList><IMemento xsi:type="SampleIdListRecord">
+    <players><long>3</long><!-- note --><ulong>4</ulong></players>
+  </IMemento></entityMementoList>
+</MementoContainer>)";
+    MementoContainer read = MementoXml::Read(other);
+    EXPECT_EQ(dynamic_cast<const SampleIdListRecord&>(*read.GetEntityMementoList()[0]).players,
+              (std::vector<std::uint64_t>{3, 4}));
+}
+
 } // namespace

@@ -44,8 +44,16 @@ public:
     }
 };
 
+class SampleIdListRecord : public IMemento {
+public:
+    std::vector<std::uint64_t> players;
+
+    void Transfer(MementoArchive& archive) override { archive.Value("players", players); }
+};
+
 inline void RegisterSampleRecords()
 {
+    MementoRegistry::Instance().Register<SampleIdListRecord>("SampleIdListRecord");
     MementoRegistry::Instance().Register<SampleBaseRecord>("SampleBaseRecord");
     MementoRegistry::Instance().Register<SampleRecord>("SampleRecord");
 }
