@@ -2,6 +2,7 @@
 
 #include "battle/BattleManagerMemento.h"
 #include "battle/GameTimerMemento.h"
+#include "battle/player/PlayerMemento.h"
 #include "battle/snapshot/BattleRandomMemento.h"
 #include "battle/snapshot/SnapshotError.h"
 
@@ -16,6 +17,7 @@ MementoRegistry::MementoRegistry()
     Register<BattleManagerMemento>("BattleManagerMemento");
     Register<BattleRandomMemento>("BattleRandomMemento");
     Register<GameTimerMemento>("GameTimerMemento");
+    PlayerMemento::RegisterRecords(*this);
 }
 
 void MementoRegistry::Register(const std::string& name, std::type_index type,
