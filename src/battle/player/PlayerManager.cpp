@@ -231,21 +231,31 @@ void PlayerManager::AdjustUITeamList()
 
 Player* PlayerManager::FindTargetPlayer(Player* player, bool targetRealPlayer) const
 {
-    DFloat best = DFloat(360000);
-    Player* nearest = nullptr;
-    Player* human = nullptr;
+    std::vector<TargetCandidate> candidates;
     const DVector2 from = PositionOf(player);
     for (Player* candidate : players) {
         if (candidate->isDead || candidate == player || Team::IsTeammate(player, candidate))
             continue;
-        const DFloat distance = DVector2::DistanceSquared(from, PositionOf(candidate));
-        if (distance < best) {
-            if (!candidate->isAIPlayer)
-                human = candidate;
-            nearest = candidate;
-            if (candidate->IsInSupplyState())
+        candidates.push_back({candidate, DVector2::DistanceSquared(from, PositionOf(candidate)), candidate->isAIPlayer,
+                              candidate->IsInSupplyState()});
+    }
+    return ChooseTarget(candidates, targetRealPlayer);
+}
+
+Player* PlayerManager::ChooseTarget(const std::vector<TargetCandidate>& candidates, bool targetRealPlayer)
+{
+    // 600 units, squared.
+    DFloat best = DFloat(360000);
+    Player* nearest = nullptr;
+    Player* human = nullptr;
+    for (const TargetCandidate& candidate : candidates) {
+        if (candidate.distanceSquared < best) {
+            if (!candidate.isAI)
+                human = candidate.player;
+            nearest = candidate.player;
+            if (candidate.inSupply)
                 break;
-            best = distance;
+            best = candidate.distanceSquared;
         }
     }
     if (human != nullptr)

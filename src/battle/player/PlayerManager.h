@@ -2,6 +2,7 @@
 
 #include "core/Event.h"
 #include "core/SingletonMB.h"
+#include "math/DFloat.h"
 
 #include <cstdint>
 #include <memory>
@@ -59,6 +60,16 @@ public:
     // units (a candidate in a supply point ends the search), or, when asked
     // for a real player, the last human that was the running nearest.
     Player* FindTargetPlayer(Player* player, bool targetRealPlayer) const;
+    // One candidate of that walk, in roster order: its squared distance,
+    // whether it is a bot and whether it stands in a supply point.
+    struct TargetCandidate {
+        Player* player = nullptr;
+        DFloat distanceSquared;
+        bool isAI = false;
+        bool inSupply = false;
+    };
+    // The choice of FindTargetPlayer among the candidates it kept.
+    static Player* ChooseTarget(const std::vector<TargetCandidate>& candidates, bool targetRealPlayer);
 
     // The fast-forward is over: the characters' visual roots show again.
     void SetReachPassedState();
