@@ -665,6 +665,12 @@ void Player::AddToTrace(StateTrace& trace) const
 
 void Player::OnDestroy()
 {
+    // A player destroyed while still in the room leaves it first, so that
+    // neither the roster nor the tick list keeps it past its destruction.
+    if (!leftRoom) {
+        if (PlayerManager* roster = PlayerManager::Instance())
+            roster->RemovePlayer(this);
+    }
     if (team != nullptr) {
         team->Remove(this);
         team = nullptr;

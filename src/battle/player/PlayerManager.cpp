@@ -195,6 +195,13 @@ Team* PlayerManager::AddTeam(std::unique_ptr<Team> team)
     return added;
 }
 
+void PlayerManager::RemoveTeam(Team* team)
+{
+    std::erase(sortTeamList, team);
+    std::erase(uiTeamList, team);
+    team->OnTeamScoreChange.RemoveOwner(this);
+}
+
 void PlayerManager::OnTeamScoreChange(Team*)
 {
     Team* oldLeader = sortTeamList.empty() ? nullptr : sortTeamList.front();

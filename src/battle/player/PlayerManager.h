@@ -50,6 +50,8 @@ public:
     Team* FindTeam(int teamId) const;
     // The roster keeps the team; it joins the ranked and the on-screen lists.
     Team* AddTeam(std::unique_ptr<Team> team);
+    // Out of the ranked and the on-screen lists (the roster still keeps it).
+    void RemoveTeam(Team* team);
     // The local player's team first on screen, the others in their order.
     void AdjustUITeamList();
     const std::vector<Player*>& GetSortList() const { return sortList; }

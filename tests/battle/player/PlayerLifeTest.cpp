@@ -303,4 +303,19 @@ TEST_F(PlayerLifeTest, ABotLeavingInsideItsOwnTickEndsThatTick)
     EXPECT_FALSE(object);
 }
 
+TEST_F(PlayerLifeTest, APlayerDestroyedInTheRoomLeavesItWhenItGoes)
+{
+    Player* player = Make(5);
+    Make(6);
+    Engine::Destroy(player->gameObject());
+    GameTimer::Instance().UpdateTime(DFloat::FromRaw(6553));
+    player->Tick(); // still in this frame: its tick ends at once
+    EXPECT_EQ(player->lifeAliveTime, DFloat(0));
+    Engine::FrameLoop::Step(1.0 / 60.0);
+    EXPECT_EQ(roster->GetPlayerCount(), 1);
+    EXPECT_EQ(roster->GetSortList().size(), 1u);
+    EXPECT_EQ(GameTicker::Instance()->Ticks().size(), 1u);
+    EXPECT_EQ(EntityManager::Instance()->Entities().size(), 1u);
+}
+
 } // namespace

@@ -126,18 +126,23 @@ TEST_F(PlayerManagerTest, TheChaseTargetWalk)
         return PlayerManager::TargetCandidate{slots[slot], DFloat(distanceSquared), isAI, inSupply};
     };
     const TargetCase cases[] = {
-        {"a bot at 50 before a human at 100: the bot, also for a real player", {at(0, 50, true), at(1, 100, false)},
-         true, 0},
-        {"a human at 100, then a bot at 50: the human for a real player", {at(0, 100, false), at(1, 50, true)}, true,
+        {"a bot at 50 before a human at 100: the bot, also for a real player",
+         {at(0, 50, true), at(1, 100, false)},
+         true,
+         0},
+        {"a human at 100, then a bot at 50: the human for a real player",
+         {at(0, 100, false), at(1, 50, true)},
+         true,
          0},
         {"a human at 100, then a bot at 50: else the bot", {at(0, 100, false), at(1, 50, true)}, false, 1},
         {"a candidate in a supply point ends the walk", {at(0, 300, true, true), at(1, 100, false)}, true, 0},
         {"the nearer of two humans", {at(0, 300, false), at(1, 100, false), at(2, 200, false)}, true, 1},
         {"an equal distance does not replace", {at(0, 100, true), at(1, 100, false)}, true, 0},
         {"600 units is too far", {at(0, 360000, false)}, true, -1},
-        {"just inside 600 units", {PlayerManager::TargetCandidate{slots[2], DFloat::FromRaw(360000LL * 65536 - 1),
-                                                                  false, false}},
-         false, 2},
+        {"just inside 600 units",
+         {PlayerManager::TargetCandidate{slots[2], DFloat::FromRaw(360000LL * 65536 - 1), false, false}},
+         false,
+         2},
         {"nobody", {}, true, -1},
     };
     for (const TargetCase& c : cases) {
