@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Color.h"
+
 #include <string>
 
 class Player;
@@ -18,6 +20,9 @@ public:
     // "mark", "No1Mark", "supplyProgres".
     virtual void SetActive(Player& player, const std::string& part, bool active) = 0;
     virtual void SetName(Player& player, const std::string& name) = 0;
+    virtual void SetNameColor(Player& player, Engine::Color color) = 0;
+    // The body's outline on or off, in a colour.
+    virtual void SetOutline(Player& player, bool outline, Engine::Color color) = 0;
     // The crown digits over the character: -1 shows nothing on a renderer.
     virtual void SetCrownDigits(Player& player, int digit0, int digit1, int digit2) = 0;
     virtual void SetAlpha(Player& player, float alpha) = 0;

@@ -23,6 +23,12 @@ public:
         calls.push_back(part + (active ? " on" : " off"));
     }
     void SetName(Player&, const std::string&) override {}
+    void SetNameColor(Player&, Engine::Color) override { calls.push_back("name colour"); }
+    void SetOutline(Player& player, bool outline, Engine::Color color) override
+    {
+        calls.push_back("outline " + std::to_string(player.id) + (outline ? " on " : " off ") +
+                        (color == Engine::Color::Red() ? "red" : "team"));
+    }
     void SetCrownDigits(Player&, int, int, int) override {}
     void SetAlpha(Player&, float) override {}
     void SetSupplyProgress(Player&, float) override {}
@@ -91,6 +97,20 @@ TEST_F(PlayerPresentationTest, TheIntentionFollowsTheButtonsUnlessDiving)
         // At rest the motion faces the intention.
         EXPECT_EQ(player->comRef.playerAnim->realRight, c.after);
     }
+}
+
+TEST_F(PlayerPresentationTest, OutlinesByTeamOrRedForEveryOtherPlayer)
+{
+    IPlayerView::SetCurrent(&view);
+    Make(31);
+    Make(5);
+    Make(6, 2);
+    std::vector<std::string> outlines;
+    for (const std::string& call : view.calls)
+        if (call.rfind("outline", 0) == 0 || call == "name colour")
+            outlines.push_back(call);
+    EXPECT_EQ(outlines,
+              (std::vector<std::string>{"outline 31 off red", "outline 5 on red", "outline 6 on team", "name colour"}));
 }
 
 TEST_F(PlayerPresentationTest, TheCrownDigitsShowOnesAndTens)
