@@ -4,6 +4,7 @@
 #include "battle/CameraMove.h"
 #include "battle/SpawnPoint.h"
 #include "battle/player/Player.h"
+#include "battle/player/PlayerComponents.h"
 #include "engine/Camera.h"
 #include "engine/ClassRegistry.h"
 
@@ -15,6 +16,7 @@ void RegisterBattleComponents()
         .Property<float>("OrthographicSize", [](Engine::Camera& c, float v) { c.SetOrthographicSize(v); })
         .Property<float>("Aspect", [](Engine::Camera& c, float v) { c.SetAspect(v); });
     ClassRegistry::Register<Player>("Player");
+    RegisterPlayerComponents();
     ClassRegistry::Register<SpawnPoint>("SpawnPoint");
     ClassRegistry::Register<CameraMove>("CameraMove").Field("camera", &CameraMove::camera);
     RegisterBattleSceneComponents();

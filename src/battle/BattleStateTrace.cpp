@@ -31,6 +31,12 @@ void BattleStateTrace::Collect(StateTrace& trace)
         manager->blackboard.AddToTrace(trace);
         trace.Field("battleEnd", manager->battleEnd());
     }
+    // The players before the bodies: a dump shows a player's buttons before
+    // the motion they cause.
+    if (PlayerManager* roster = PlayerManager::Instance()) {
+        StateTrace::Scope players(trace, "roster");
+        roster->AddToTrace(trace);
+    }
     if (KRWorldComponent* component = KRWorldComponent::Instance(); component && component->World()) {
         StateTrace::Scope world(trace, "world");
         trace.Field("accumulator", component->Accumulator());
@@ -44,10 +50,6 @@ void BattleStateTrace::Collect(StateTrace& trace)
             trace.Field("velocity", body->LinearVelocity());
             trace.Field("enabled", body->Enabled());
         }
-    }
-    if (PlayerManager* roster = PlayerManager::Instance()) {
-        StateTrace::Scope players(trace, "roster");
-        roster->AddToTrace(trace);
     }
     if (ElemManager* elements = ElemManager::Instance())
         elements->AddToTrace(trace);

@@ -15,8 +15,7 @@ public:
     virtual void Operation(std::deque<EnterMessage::Ptr>& enterQueue) = 0;
 
 protected:
-    // Places a new character at a spawn point drawn with the battle random
-    // generator, its rendered object at once on its body (what the
-    // characters' movement does for them when it comes).
-    static void RandomPosition(Player& player);
+    // A new character's first life: Reset, then a spawn point drawn with the
+    // battle random generator (RandomPosition).
+    static void EnterLife(Player& player);
 };

@@ -23,6 +23,11 @@ public:
     virtual void GenerateStartAI(std::int32_t divisionCsvId, std::int32_t star) = 0;
     // One bot in that team (team rooms).
     virtual void GenerateAI(std::int32_t teamId) = 0;
+    // The room's bot timing group and the star range of its bots, as the
+    // spawner set them up for the battle (0 until it does).
+    virtual std::int32_t GetAiGroupId() const { return 0; }
+    virtual std::int32_t GetAiMinStar() const { return 0; }
+    virtual std::int32_t GetAiMaxStar() const { return 0; }
 
     // The scene's spawner, none without one.
     static IAISpawner* Current() { return current; }

@@ -22,9 +22,9 @@ void MultiEnterOperation::Operation(std::deque<EnterMessage::Ptr>& enterQueue)
         BattleRandom::Instance().Initialize(static_cast<int>(em->seed));
         if (player == nullptr) {
             if (manager != nullptr)
-                RandomPosition(*manager->SpawnPlayer(PlayerPrepareInfo::CreateData(*em)));
+                EnterLife(*manager->SpawnPlayer(PlayerPrepareInfo::CreateData(*em)));
         } else {
-            player->SetNickname(em->nickname);
+            player->RefreshName(em->nickname);
         }
         EnterMessage::Despawn(std::move(em));
     }

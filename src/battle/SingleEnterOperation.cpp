@@ -16,12 +16,14 @@ void SingleEnterOperation::Operation(std::deque<EnterMessage::Ptr>& enterQueue)
         Player* player = roster != nullptr ? roster->GetPlayer(em->playerId) : nullptr;
         BattleRandom::Instance().Initialize(static_cast<int>(em->seed));
         if (player != nullptr && !player->isAIPlayer) {
-            player->SetNickname(em->nickname); // rejoining: keeps its state
+            player->RefreshName(em->nickname); // rejoining: keeps its state
             EnterMessage::Despawn(std::move(em));
             continue;
         }
         if (player != nullptr) {
             roster->RemovePlayer(player);
+            if (player->comRef.movement)
+                player->comRef.movement->GoFaraway();
             player->Death();
             Engine::Destroy(player->gameObject());
         }
@@ -37,7 +39,7 @@ void SingleEnterOperation::NewPlayerIn(const EnterMessage& em)
         return;
     PlayerPrepareInfo info = PlayerPrepareInfo::CreateData(em);
     info.teamId = 0;
-    RandomPosition(*manager->SpawnPlayer(info));
+    EnterLife(*manager->SpawnPlayer(info));
     PlayerManager* roster = PlayerManager::Instance();
     if (roster != nullptr && roster->GetPlayerCount() == 1 && roster->GetAIPlayerCount() == 0) {
         if (IAISpawner* spawner = IAISpawner::Current())

@@ -6,10 +6,8 @@
 // entry reseeds the battle random generator with its seed; a human already
 // in the roster is only renamed, a bot under the entry's id leaves for the
 // human, anybody else is spawned without a team, and the room's first
-// human alone in it starts the initial bots.
-//
-// The least form: a spawned character is placed at a spawn point on its
-// body; its new life (Reset) comes with the characters.
+// human alone in it starts the initial bots. A spawned character starts
+// its first life (Reset) and then takes a random spawn point.
 class SingleEnterOperation : public EnterOperation {
 public:
     void Operation(std::deque<EnterMessage::Ptr>& enterQueue) override;

@@ -13,6 +13,7 @@
 #include "data/DivisionInfo.h"
 #include "engine/Behaviour.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -103,7 +104,8 @@ public:
 
     // The step of the player: a bot's brain first; a dead player vanishes a
     // second after its death; a living one runs dash, timers, movement and
-    // facing.
+    // facing. A player that leaves the room inside its own tick (a bot
+    // leaving) ends the tick there.
     void Tick() override;
     // value balloons, from injurer (none for hazards).
     void DoHurt(int value, Player* injurer);
@@ -114,6 +116,13 @@ public:
     void Reset();
     void RevivePlayer();
     void RandomPosition();
+
+    // Set by the roster when the player leaves the room: its tick ends at
+    // once and it is not ticked again; its object goes at the end of the
+    // frame.
+    bool leftRoom = false;
+    // The battle driver is stepping through frames already played.
+    static bool IsFastForwarding();
 
     bool IsInSupplyState() const;
     bool IsInDashState() const { return dashState.InUsing(); }
@@ -132,6 +141,9 @@ public:
     void SetSupplyProgress(float pgs);
     void RefreshName(const std::string& newName);
     void setCrownNumtext(int value);
+    // The digits shown over the character for a crown count (-1: none), on
+    // renderers 0, 1 and 2.
+    static std::array<int, 3> CrownDigits(int value);
 
     std::unique_ptr<IMemento> Record() override;
     void Restore(const IMemento& memento) override;
@@ -143,6 +155,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Left the room or is being destroyed: nothing more runs in this tick.
+    bool Gone() const;
+    // The leader's mark, and the local player's marker when not leading.
+    void ShowNo1Marks(bool isNo1);
+    // The nickname, the object's name and the name text.
+    void ShowName(const std::string& name);
+
     std::string _nickname;
     int _hp = 0;
     int _score = 0;

@@ -1,6 +1,8 @@
 #include "battle/player/PlayerComponentRef.h"
 
+#include "battle/collision/PlayerCollisionGuide.h"
 #include "battle/player/Player.h"
+#include "data/DataCenter.h"
 
 void PlayerComponentRef::Initialize(Player* player)
 {
@@ -9,7 +11,10 @@ void PlayerComponentRef::Initialize(Player* player)
     movement->Initialize(player);
     playerAnim = std::make_unique<PlayerAnim>();
     playerAnim->Initialize(player);
-    playerCollision = std::make_unique<PlayerCollision>();
+    if (DataCenter::UIBlackBoard().BattleMode == LevelMode::Guide)
+        playerCollision = std::make_unique<PlayerCollisionGuide>();
+    else
+        playerCollision = std::make_unique<PlayerCollision>();
     playerCollision->Initialize(player);
     inputHandle = std::make_unique<InputHandle>();
     inputHandle->Initialize(player);

@@ -5,6 +5,8 @@
 #include <array>
 
 // The effect part of a player: its particle effects and the score pop-up.
+// The marks of which effects play are kept here; the effects themselves go
+// to the character's view (none in headless runs).
 class PlayerEffect : public PlayerComponentBase {
 public:
     enum class Ani { Boom = 0, Invincible = 1, Trail = 2, Dizzy = 3, Holo = 4, Down = 5 };
@@ -24,6 +26,11 @@ public:
     void PlayTakeScoreEffect(int score);
 
 private:
+    // The effect itself, through the character's view; a play does nothing
+    // while the battle fast-forwards.
+    void PlayStep(Ani ani);
+    void StopStep(Ani ani);
+
     std::array<bool, AniCount> m_isPlaying{};
     bool m_isHide = false;
 };

@@ -5,25 +5,24 @@
 #include "battle/StateTrace.h"
 #include "battle/Team.h"
 #include "battle/player/Player.h"
+#include "battle/snapshot/EntityManager.h"
 #include "core/Messenger.h"
 #include "data/DataCenter.h"
+#include "data/config/CSV_b_division_temlate.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 constexpr const char* kPlayerPrefab = "Player/Player";
 
-// Before the first entry of strictly lower value: a player whose value
-// changed goes behind every player it ties with.
-void InsertRanked(std::vector<Player*>& list, Player* player)
+DVector2 PositionOf(const Player* player)
 {
-    const int value = player->sortValue();
-    auto at = std::find_if(list.begin(), list.end(), [value](Player* other) { return other->sortValue() < value; });
-    list.insert(at, player);
+    return player->comRef.movement ? player->comRef.movement->position() : DVector2();
 }
 
 } // namespace
@@ -47,21 +46,39 @@ void PlayerManager::Awake()
     };
 }
 
+void PlayerManager::OnEnable()
+{
+    if (divisionSubscribed)
+        return;
+    divisionToken = DataCenter::OnDivisionListNotify.Add(
+        [this](const google::protobuf::RepeatedPtrField<gateproto::NtfResult>& results) { UpdateResult(results); },
+        this);
+    divisionSubscribed = true;
+}
+
+void PlayerManager::OnDisable()
+{
+    if (!divisionSubscribed)
+        return;
+    DataCenter::OnDivisionListNotify.Remove(divisionToken);
+    divisionSubscribed = false;
+}
+
 void PlayerManager::OnDestroy()
 {
-    for (const Subscription& s : subscriptions) {
-        s.player->OnScoreChange.Remove(s.score);
-        s.player->OnCrownChange.Remove(s.crown);
-    }
-    subscriptions.clear();
+    OnDisable();
+    while (!subscriptions.empty())
+        Unsubscribe(subscriptions.front().player);
     RosterQuery::Reset();
     SingletonMB<PlayerManager>::OnDestroy();
 }
 
 Player* PlayerManager::GetPlayer(std::uint64_t id) const
 {
+    if (id > std::numeric_limits<std::uint32_t>::max())
+        return nullptr;
     for (Player* player : players)
-        if (player->id == id)
+        if (player->id == static_cast<std::uint32_t>(id))
             return player;
     return nullptr;
 }
@@ -84,15 +101,34 @@ void PlayerManager::AddPlayer(Player* player)
 {
     if (player == nullptr || std::find(players.begin(), players.end(), player) != players.end())
         return;
+    if (EntityManager* entities = EntityManager::Instance())
+        entities->Add(player);
     players.push_back(player);
-    InsertRanked(sortList, player);
+    InsertPlayerList(player);
+    auto onSort = [this](Player* p) { OnPlayerSortChange(p); };
+    subscriptions.push_back({player, player->OnScoreChange.Add(onSort, this), player->OnCrownChange.Add(onSort, this),
+                             player->OnBreakChange.Add(onSort, this),
+                             player->OnNicknameChange.Add(
+                                 [](Player*) { Messenger::Broadcast<>(MessengerType::BattleSortListChange); }, this)});
     if (GameTicker* ticker = GameTicker::Instance())
         ticker->Add(player);
-    subscriptions.push_back({player, player->OnScoreChange.Add([this](Player* p) { OnPlayerValueChange(p); }, this),
-                             player->OnCrownChange.Add([this](Player* p) { OnPlayerValueChange(p); }, this)});
     if (player->isLocalPlayer)
         localPlayer = player;
     Messenger::Broadcast<>(MessengerType::BattleSortListChange);
+}
+
+void PlayerManager::Unsubscribe(Player* player)
+{
+    for (auto s = subscriptions.begin(); s != subscriptions.end(); ++s) {
+        if (s->player == player) {
+            player->OnScoreChange.Remove(s->score);
+            player->OnCrownChange.Remove(s->crown);
+            player->OnBreakChange.Remove(s->breaks);
+            player->OnNicknameChange.Remove(s->nickname);
+            subscriptions.erase(s);
+            return;
+        }
+    }
 }
 
 void PlayerManager::RemovePlayer(Player* player)
@@ -100,32 +136,52 @@ void PlayerManager::RemovePlayer(Player* player)
     auto it = std::find(players.begin(), players.end(), player);
     if (it == players.end())
         return;
+    if (EntityManager* entities = EntityManager::Instance())
+        entities->Remove(player);
     players.erase(it);
     std::erase(sortList, player);
+    Unsubscribe(player);
     if (GameTicker* ticker = GameTicker::Instance())
         ticker->Remove(player);
-    for (auto s = subscriptions.begin(); s != subscriptions.end(); ++s) {
-        if (s->player == player) {
-            player->OnScoreChange.Remove(s->score);
-            player->OnCrownChange.Remove(s->crown);
-            subscriptions.erase(s);
-            break;
-        }
-    }
+    // A player removed inside its own tick ends that tick here.
+    player->leftRoom = true;
+    if (localPlayer == player)
+        localPlayer = nullptr;
     if (player->team != nullptr) {
         player->team->Remove(player);
         player->team = nullptr;
     }
-    if (localPlayer == player)
-        localPlayer = nullptr;
     Messenger::Broadcast<>(MessengerType::BattleSortListChange);
+}
+
+void PlayerManager::InsertPlayerList(Player* player)
+{
+    const int value = player->sortValue();
+    const int breaks = player->breakCount();
+    auto at = std::find_if(sortList.begin(), sortList.end(), [value, breaks](Player* other) {
+        const int otherValue = other->sortValue();
+        return otherValue < value || (otherValue == value && other->breakCount() < breaks);
+    });
+    sortList.insert(at, player);
+}
+
+void PlayerManager::OnPlayerSortChange(Player* player)
+{
+    Player* oldLeader = sortList.empty() ? nullptr : sortList.front();
+    std::erase(sortList, player);
+    InsertPlayerList(player);
+    Messenger::Broadcast<>(MessengerType::BattleSortListChange);
+    Player* leader = sortList.front();
+    leader->SetNo1Mark(true);
+    if (oldLeader != nullptr && oldLeader != leader)
+        oldLeader->SetNo1Mark(false);
 }
 
 Team* PlayerManager::FindTeam(int teamId) const
 {
-    for (const auto& team : teams)
+    for (Team* team : sortTeamList)
         if (team->GetTeamId() == teamId)
-            return team.get();
+            return team;
     return nullptr;
 }
 
@@ -139,44 +195,111 @@ Team* PlayerManager::AddTeam(std::unique_ptr<Team> team)
     return added;
 }
 
+void PlayerManager::RemoveTeam(Team* team)
+{
+    std::erase(sortTeamList, team);
+    std::erase(uiTeamList, team);
+    team->OnTeamScoreChange.RemoveOwner(this);
+}
+
+void PlayerManager::OnTeamScoreChange(Team*)
+{
+    Team* oldLeader = sortTeamList.empty() ? nullptr : sortTeamList.front();
+    // Stable insertion sort: a team moves in front of another only with a
+    // strictly greater score.
+    for (std::size_t i = 1; i < sortTeamList.size(); ++i) {
+        Team* team = sortTeamList[i];
+        std::size_t j = i;
+        while (j > 0 && sortTeamList[j - 1]->score < team->score) {
+            sortTeamList[j] = sortTeamList[j - 1];
+            --j;
+        }
+        sortTeamList[j] = team;
+    }
+    OnSortTeamListChange.Invoke();
+    if (sortTeamList.empty())
+        return;
+    Team* leader = sortTeamList.front();
+    leader->SetTeamNo1Mark(true);
+    if (oldLeader != nullptr && oldLeader != leader)
+        oldLeader->SetTeamNo1Mark(false);
+}
+
 void PlayerManager::AdjustUITeamList()
 {
-    if (localPlayer != nullptr && localPlayer->team != nullptr) {
-        auto it = std::find(uiTeamList.begin(), uiTeamList.end(), localPlayer->team);
+    if (localPlayer != nullptr) {
+        auto it = std::find_if(uiTeamList.begin(), uiTeamList.end(),
+                               [this](Team* team) { return team->Contains(localPlayer); });
         if (it != uiTeamList.end())
             std::rotate(uiTeamList.begin(), it, it + 1);
     }
     OnTeamInitializeFinish.Invoke();
 }
 
-void PlayerManager::SetReachPassedState() {}
+Player* PlayerManager::FindTargetPlayer(Player* player, bool targetRealPlayer) const
+{
+    std::vector<TargetCandidate> candidates;
+    const DVector2 from = PositionOf(player);
+    for (Player* candidate : players) {
+        if (candidate->isDead || candidate == player || Team::IsTeammate(player, candidate))
+            continue;
+        candidates.push_back({candidate, DVector2::DistanceSquared(from, PositionOf(candidate)), candidate->isAIPlayer,
+                              candidate->IsInSupplyState()});
+    }
+    return ChooseTarget(candidates, targetRealPlayer);
+}
+
+Player* PlayerManager::ChooseTarget(const std::vector<TargetCandidate>& candidates, bool targetRealPlayer)
+{
+    // 600 units, squared.
+    DFloat best = DFloat(360000);
+    Player* nearest = nullptr;
+    Player* human = nullptr;
+    for (const TargetCandidate& candidate : candidates) {
+        if (candidate.distanceSquared < best) {
+            if (!candidate.isAI)
+                human = candidate.player;
+            nearest = candidate.player;
+            if (candidate.inSupply)
+                break;
+            best = candidate.distanceSquared;
+        }
+    }
+    if (human != nullptr)
+        return targetRealPlayer ? human : nearest;
+    return nearest;
+}
+
+void PlayerManager::SetReachPassedState()
+{
+    for (Player* player : players)
+        player->SetReachPassedState();
+}
 
 std::vector<gateproto::GameResult> PlayerManager::ConvertToProto() const
 {
     std::vector<gateproto::GameResult> results;
     for (std::size_t i = 0; i < sortList.size(); ++i) {
         const Player* player = sortList[i];
-        if (player->isAIPlayer)
-            continue;
-        gateproto::GameResult result;
-        result.set_role_id(player->id);
-        const auto personal = static_cast<std::uint32_t>(i + 1);
-        result.set_rank(personal);
-        result.set_rank_personal(personal);
-        if (player->team != nullptr) {
-            auto place = std::find(sortTeamList.begin(), sortTeamList.end(), player->team);
-            if (place != sortTeamList.end())
-                result.set_rank(static_cast<std::uint32_t>(place - sortTeamList.begin() + 1));
-        }
-        // Bursts, kills and supply points come with the characters' collisions.
-        result.set_break_num(0);
-        result.set_kill_num(0);
-        result.set_score(static_cast<std::uint32_t>(std::max(player->score(), 0)));
-        result.set_crown(static_cast<std::uint32_t>(std::max(player->crownCount(), 0)));
-        result.set_property_num(0);
-        results.push_back(std::move(result));
+        if (!player->isAIPlayer)
+            results.push_back(player->ConvertToProto(static_cast<std::uint32_t>(i + 1)));
     }
     return results;
+}
+
+void PlayerManager::UpdateResult(const google::protobuf::RepeatedPtrField<gateproto::NtfResult>& resultList)
+{
+    for (const gateproto::NtfResult& result : resultList) {
+        Player* player = GetPlayer(result.roleid());
+        if (player == nullptr)
+            continue;
+        DivisionInfo& division = player->divisionData;
+        division.star += CSV_b_division_temlate::GetLastTotalNeedStar(division.csvId);
+        division.star += result.star_num();
+        const int newDivision = static_cast<int>(result.division());
+        division.ReadFromCsv(newDivision);
+        division.star -= CSV_b_division_temlate::GetLastTotalNeedStar(newDivision);
+    }
 }
 
 void PlayerManager::LoadPlayerPrefab()
@@ -194,28 +317,10 @@ void PlayerManager::AddToTrace(StateTrace& trace) const
         StateTrace::Scope scope(trace, StateTrace::Indexed("player", i));
         players[i]->AddToTrace(trace);
     }
+    for (std::size_t i = 0; i < sortList.size(); ++i)
+        trace.Field(StateTrace::Indexed("rank", i), sortList[i]->id);
     for (std::size_t i = 0; i < sortTeamList.size(); ++i) {
         StateTrace::Scope scope(trace, StateTrace::Indexed("team", i));
         sortTeamList[i]->AddToTrace(trace);
     }
-}
-
-void PlayerManager::OnPlayerValueChange(Player* player)
-{
-    std::erase(sortList, player);
-    InsertRanked(sortList, player);
-    Messenger::Broadcast<>(MessengerType::BattleSortListChange);
-}
-
-void PlayerManager::OnTeamScoreChange(Team*)
-{
-    SortTeams();
-    for (std::size_t i = 0; i < sortTeamList.size(); ++i)
-        sortTeamList[i]->SetTeamNo1Mark(i == 0 && sortTeamList[i]->score > 0);
-    OnSortTeamListChange.Invoke();
-}
-
-void PlayerManager::SortTeams()
-{
-    std::stable_sort(sortTeamList.begin(), sortTeamList.end(), [](Team* a, Team* b) { return *a > *b; });
 }

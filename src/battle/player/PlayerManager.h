@@ -2,6 +2,7 @@
 
 #include "core/Event.h"
 #include "core/SingletonMB.h"
+#include "math/DFloat.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,12 +18,9 @@ class StateTrace;
 class Team;
 
 // The roster of a battle map scene: every character in the room, the
-// ranking, the teams and the character template.
-//
-// This is the least form the battle manager and the room entries need
-// (adding, finding and removing players, teams, the ranking and the result
-// list); the characters' presentation and the full roster rules join it
-// with the characters.
+// incremental ranking (a player whose score or crowns change is taken out
+// and inserted again, so the others keep their order), the teams and their
+// ranking, a bot's chase target and the result list of the battle.
 class PlayerManager : public SingletonMB<PlayerManager> {
 public:
     PlayerManager();
@@ -33,7 +31,8 @@ public:
     Event<> OnSortTeamListChange;
     Event<> OnTeamInitializeFinish;
 
-    // The roster's player with that id, or none.
+    // The first player whose 32-bit id equals id; none for an id above the
+    // 32-bit range.
     Player* GetPlayer(std::uint64_t id) const;
     int GetPlayerCount() const { return static_cast<int>(players.size()); }
     int GetAIPlayerCount() const;
@@ -51,19 +50,37 @@ public:
     Team* FindTeam(int teamId) const;
     // The roster keeps the team; it joins the ranked and the on-screen lists.
     Team* AddTeam(std::unique_ptr<Team> team);
+    // Out of the ranked and the on-screen lists (the roster still keeps it).
+    void RemoveTeam(Team* team);
     // The local player's team first on screen, the others in their order.
     void AdjustUITeamList();
     const std::vector<Player*>& GetSortList() const { return sortList; }
     const std::vector<Team*>& GetSortTeamList() const { return sortTeamList; }
     const std::vector<Team*>& GetUITeamList() const { return uiTeamList; }
 
-    // The fast-forward is over: the characters' rendered parts show again
-    // (the least characters have none).
+    // A bot's chase target: the nearest living non-teammate within 600
+    // units (a candidate in a supply point ends the search), or, when asked
+    // for a real player, the last human that was the running nearest.
+    Player* FindTargetPlayer(Player* player, bool targetRealPlayer) const;
+    // One candidate of that walk, in roster order: its squared distance,
+    // whether it is a bot and whether it stands in a supply point.
+    struct TargetCandidate {
+        Player* player = nullptr;
+        DFloat distanceSquared;
+        bool isAI = false;
+        bool inSupply = false;
+    };
+    // The choice of FindTargetPlayer among the candidates it kept.
+    static Player* ChooseTarget(const std::vector<TargetCandidate>& candidates, bool targetRealPlayer);
+
+    // The fast-forward is over: the characters' visual roots show again.
     void SetReachPassedState();
     // One result per human player, in ranking order: rank in the whole
     // ranking (bots counted), or the team's place with the personal one in
     // rank_personal.
     std::vector<gateproto::GameResult> ConvertToProto() const;
+    // The division change of each player the server's result notice names.
+    void UpdateResult(const google::protobuf::RepeatedPtrField<gateproto::NtfResult>& resultList);
     // The character template "Player/Player", loaded once.
     void LoadPlayerPrefab();
 
@@ -72,18 +89,24 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
-    void OnPlayerValueChange(Player* player);
+    // Before the first entry of a smaller value, or of the same value and
+    // fewer burst balloons; at the end when there is none.
+    void InsertPlayerList(Player* player);
+    void OnPlayerSortChange(Player* player);
     void OnTeamScoreChange(Team* team);
-    // Teams by score, highest first; equal scores keep their order.
-    void SortTeams();
+    void Unsubscribe(Player* player);
 
     struct Subscription {
         Player* player;
         std::uint64_t score;
         std::uint64_t crown;
+        std::uint64_t breaks;
+        std::uint64_t nickname;
     };
 
     std::vector<Player*> players;
@@ -92,4 +115,6 @@ private:
     std::vector<std::unique_ptr<Team>> teams;
     std::vector<Team*> sortTeamList;
     std::vector<Team*> uiTeamList;
+    std::uint64_t divisionToken = 0;
+    bool divisionSubscribed = false;
 };

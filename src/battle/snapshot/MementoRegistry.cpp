@@ -4,6 +4,7 @@
 #include "battle/GameTimerMemento.h"
 #include "battle/buffs/BuffMementos.h"
 #include "battle/movement/MovementMemento.h"
+#include "battle/player/PlayerMemento.h"
 #include "battle/snapshot/BattleRandomMemento.h"
 #include "battle/snapshot/SnapshotError.h"
 
@@ -20,6 +21,7 @@ MementoRegistry::MementoRegistry()
     Register<GameTimerMemento>("GameTimerMemento");
     RegisterBuffMementos(*this);
     Register<MovementMemento>("MovementMemento");
+    PlayerMemento::RegisterRecords(*this);
 }
 
 void MementoRegistry::Register(const std::string& name, std::type_index type,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/config/AIActionTime.h"
 #include "data/config/CSVTable.h"
 
 #include <string>
@@ -20,4 +21,13 @@ public:
 #undef CSV_c_ai_template_COLUMNS
 
     int GetKey() const { return Id; }
+
+    // The groups by "Id", in table order; built once, on the first pick.
+    static inline std::vector<AIGroupInfo> groupList;
+    static inline bool weightReady = false;
+    // The first group of that id, or none.
+    static const AIGroupInfo* GetGroup(int id);
+    // A timing line of the group (one battle random draw when the group
+    // has rows); the default timing without a draw for an unknown group.
+    static AIActionTime GetOneActionTime(int id);
 };
