@@ -62,10 +62,19 @@ TEST_P(BattleMapSceneTest, TheMapSetsUpRunsItsStepsAndEndsOnTime)
     BattleManager* manager = BattleManager::Instance();
     manager->blackboard.remainFrame = 40;
     int steps = 0;
+    // Where the players are after the step that brought them in.
+    std::vector<DVector2> entered;
     struct Count {
         int* n;
-        void On() { ++*n; }
-    } count{&steps};
+        std::vector<DVector2>* entered;
+        void On()
+        {
+            if (++*n != 1)
+                return;
+            for (Player* p : PlayerManager::Instance()->GetAllPlayers())
+                entered->push_back(p->GetComponent<KRBodyComponent>()->PhysicsBody()->Position());
+        }
+    } count{&steps, &entered};
     Messenger::AddListener(MessengerType::LockstepTick, &count, &Count::On);
     Send(1, {{31, 7}, {32, 8}});
     Send(45);
@@ -74,11 +83,22 @@ TEST_P(BattleMapSceneTest, TheMapSetsUpRunsItsStepsAndEndsOnTime)
     EXPECT_EQ(GameTimer::Instance().frameCount, 40);
     EXPECT_EQ(SentOf<gateproto::SendGameResultReq>(), 1);
     EXPECT_EQ(LastSent<gateproto::SendGameResultReq>()->results_size(), 2);
-    // Both players stand at spawn points of this map.
+    // Both players entered at spawn points of this map (one step of gravity
+    // moves them by less than a unit) and are still inside the arena.
+    ASSERT_EQ(entered.size(), 2u);
+    for (const DVector2& at : entered)
+        EXPECT_TRUE(std::any_of(SpawnPoint::pointList.begin(), SpawnPoint::pointList.end(),
+                                [&](SpawnPoint* s) {
+                                    return DFloat::Abs(s->GetPos().x - at.x) < DFloat(1) &&
+                                           DFloat::Abs(s->GetPos().y - at.y) < DFloat(1);
+                                }))
+            << at.x.ToString() << ", " << at.y.ToString();
     for (Player* p : PlayerManager::Instance()->GetAllPlayers()) {
         const DVector2 at = p->GetComponent<KRBodyComponent>()->PhysicsBody()->Position();
-        EXPECT_TRUE(std::any_of(SpawnPoint::pointList.begin(), SpawnPoint::pointList.end(),
-                                [&](SpawnPoint* s) { return s->GetPos() == at; }));
+        EXPECT_GE(at.x, DFloat(ground.MinX));
+        EXPECT_LE(at.x, DFloat(ground.MaxX));
+        EXPECT_GE(at.y, DFloat(ground.MinY));
+        EXPECT_LE(at.y, DFloat(ground.MaxY));
     }
 }
 

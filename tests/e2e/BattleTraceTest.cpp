@@ -19,6 +19,7 @@
 #include "engine/SceneManager.h"
 #include "gateproto/gateproto.pb.h"
 #include "network/NetworkManager.h"
+#include "trace_client/ScriptedButtons.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -87,11 +88,13 @@ protected:
         NetworkManager::SendRequest(DataCenter::protocolDataType, input, false);
     }
 
-    void StartOther(const ServerProcess& server, int steps)
+    void StartOther(const ServerProcess& server, int steps, int scriptSlot = -1)
     {
-        const std::string command = std::string(QUORVEL_E2E_TRACE_CLIENT) + " " +
-                                    std::to_string(server.GetPorts().login) + " " + std::to_string(kSoloRoom) + " " +
-                                    std::to_string(steps) + " " + (prefsDir / "other.json").string();
+        std::string command = std::string(QUORVEL_E2E_TRACE_CLIENT) + " " + std::to_string(server.GetPorts().login) +
+                              " " + std::to_string(kSoloRoom) + " " + std::to_string(steps) + " " +
+                              (prefsDir / "other.json").string();
+        if (scriptSlot >= 0)
+            command += " " + std::to_string(scriptSlot);
         other = ::popen(command.c_str(), "r");
         ASSERT_NE(other, nullptr);
     }
@@ -135,6 +138,20 @@ protected:
                 return manager->battleEnd();
             },
             kPatience));
+    }
+
+    // Plays this client's character with the scripted buttons of a slot.
+    void PlayScriptedUntilTheEnd(int slot)
+    {
+        ASSERT_TRUE(HeadlessClient::RunUntil([] { return BattleManager::Valid(); }, kPatience));
+        BattleManager* manager = BattleManager::Instance();
+        ScriptedButtons script(slot, [this](std::uint32_t code) { Press(code); });
+        ASSERT_TRUE(HeadlessClient::RunUntil(
+            [&] {
+                script.Update();
+                return manager->battleEnd();
+            },
+            std::chrono::seconds(60)));
     }
 
     BattleStateTrace* trace = nullptr;
@@ -201,6 +218,32 @@ TEST_F(BattleTraceTest, DroppedClientsReconnectAndStillAgree)
     ASSERT_EQ(theOther.hashes.size(), trace->Hashes().size());
     for (std::size_t i = 0; i < trace->Hashes().size(); ++i)
         ASSERT_EQ(theOther.hashes[i], trace->Hashes()[i]) << "first difference at step " << i + 1;
+}
+
+TEST_F(BattleTraceTest, TwoScriptedPlayersFightAWholeBattleWithEqualStates)
+{
+    const int seconds = 12;
+    const int steps = seconds * kInnerFramesPerSecond;
+    auto server = StartServer({"--room-time", std::to_string(seconds)});
+    ASSERT_TRUE(server);
+    ShortenRooms(steps);
+    ASSERT_EQ(LogIn(*server), true);
+    Match();
+    StartOther(*server, steps, 1);
+    PlayScriptedUntilTheEnd(0);
+    const Other theOther = WaitForOther();
+
+    EXPECT_EQ(theOther.exitCode, 0);
+    EXPECT_EQ(theOther.steps, steps);
+    ASSERT_NE(trace, nullptr);
+    ASSERT_EQ(trace->Hashes().size(), static_cast<std::size_t>(steps));
+    ASSERT_EQ(theOther.hashes.size(), trace->Hashes().size());
+    for (std::size_t i = 0; i < trace->Hashes().size(); ++i)
+        ASSERT_EQ(theOther.hashes[i], trace->Hashes()[i]) << "first difference at step " << i + 1;
+    // Both characters flew: neither is still where it entered.
+    ASSERT_EQ(PlayerManager::Instance()->GetPlayerCount(), 2);
+    for (Player* player : PlayerManager::Instance()->GetAllPlayers())
+        EXPECT_GT(player->lifeAliveTime + DFloat(player->isDead ? 1 : 0), DFloat(0)) << player->id;
 }
 
 } // namespace

@@ -16,9 +16,6 @@ TEST_F(MarshmallowTest, BouncesTheBodyWithItsElasticity)
     Enter();
     auto* marshmallow = Elem<Marshmallow>(5);
     EXPECT_EQ(marshmallow->m_elasticity.GetRaw(), 52428);
-    Player* probe = MakePlayer(30, DVector2(-80000, 0));
-    if (!BounceActs(BodyOf(probe)))
-        GTEST_SKIP() << "the element bounce does not act yet";
     // Radius 20 on the radius-50 circle, one unit of overlap.
     Player* player = MakePlayer(31, BodyOf(marshmallow)->Position() + DVector2(0, 69));
     BodyOf(player)->SetLinearVelocity(DVector2(0, -10));
@@ -31,9 +28,6 @@ TEST_F(MarshmallowTest, IgnoresAFootAndAContactBegunDuringARestore)
 {
     Enter();
     auto* marshmallow = Elem<Marshmallow>(5);
-    Player* probe = MakePlayer(30, DVector2(-80000, 0));
-    if (!BounceActs(BodyOf(probe)))
-        GTEST_SKIP() << "the element bounce does not act yet";
     // The body far above, the foot on the marshmallow.
     Player* footOnly = MakePlayer(31, BodyOf(marshmallow)->Position() + DVector2(0, 200), 20.0f, 131.0f);
     BodyOf(footOnly)->SetLinearVelocity(DVector2(0, -10));

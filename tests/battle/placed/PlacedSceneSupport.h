@@ -8,10 +8,6 @@
 // part, each far from the others; characters made by hand; and a step that
 // runs what the battle's step runs for the elements: the clock, the physics
 // world and the tick list.
-//
-// Some effects reach the characters through parts of other owners (buffs,
-// movement, damage). The probes below tell whether those parts act yet; a
-// test that needs one skips without it.
 
 #include "battle/BattleComponents.h"
 #include "battle/GameTicker.h"
@@ -161,37 +157,6 @@ protected:
                 if (buffs[i]->id() == id)
                     ids.push_back(id);
         return ids;
-    }
-
-    // Whether buffs join their player's collection when added.
-    bool BuffsAct()
-    {
-        Player* probe = MakePlayer(999, DVector2(-90000, -90000));
-        probe->buffManager.Make<Buffs::Dizzy>(DFloat(1))->AddEffect();
-        const bool acts = probe->buffManager.Contains(8);
-        probe->buffManager.Clear();
-        Engine::Destroy(probe->gameObject());
-        return acts;
-    }
-    // Whether a hurt costs balloons.
-    bool HurtActs()
-    {
-        Player* probe = MakePlayer(998, DVector2(-90000, -90000));
-        probe->DoHurt(1, nullptr);
-        const bool acts = probe->hp() == 2;
-        probe->buffManager.Clear();
-        Engine::Destroy(probe->gameObject());
-        return acts;
-    }
-    // Whether the element bounce acts.
-    static bool BounceActs(Body* body)
-    {
-        const DVector2 before = body->LinearVelocity();
-        body->SetLinearVelocity(DVector2(0, -10));
-        Element::revertCollision(body, DVector2(0, 1), DVector2::Zero(), DFloat::Zero, DFloat::Zero);
-        const bool acts = body->LinearVelocity() != DVector2(0, -10);
-        body->SetLinearVelocity(before);
-        return acts;
     }
 
     Engine::TestClock clock;

@@ -60,8 +60,6 @@ TEST_F(PowerGridTest, AnOffGridIsOutOfReach)
 TEST_F(PowerGridTest, ATouchStopsAndDazesOnceWhileTheMarkLasts)
 {
     Enter();
-    if (!BuffsAct())
-        GTEST_SKIP() << "buffs do not join their player yet";
     auto* grid = Elem<PowerGrid>(8);
     Player* player = MakePlayer(31, BodyOf(grid)->Position());
     player->comRef.movement->SetVelocity(DVector2(5, 5));

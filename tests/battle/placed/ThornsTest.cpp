@@ -13,8 +13,6 @@ using ThornsTest = PlacedSceneTest;
 TEST_F(ThornsTest, TheBodyFixtureIsHurtTheFootIsNot)
 {
     Enter();
-    if (!HurtActs())
-        GTEST_SKIP() << "a hurt costs no balloon yet";
     auto* thorns = Elem<Thorns>(3);
     const DVector2 at = BodyOf(thorns)->Position();
     Player* touching = MakePlayer(31, at);
@@ -29,8 +27,6 @@ TEST_F(ThornsTest, TheBodyFixtureIsHurtTheFootIsNot)
 TEST_F(ThornsTest, AContactBegunDuringARestoreHurtsNobodyThenOrLater)
 {
     Enter();
-    if (!HurtActs())
-        GTEST_SKIP() << "a hurt costs no balloon yet";
     GameTimer::Instance().SetRestoreWorldState(true);
     Player* player = MakePlayer(31, BodyOf(Elem<MovingThorns>(4))->Position());
     Step();

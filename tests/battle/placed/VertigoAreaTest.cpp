@@ -38,8 +38,6 @@ using VertigoAreaTest = PlacedSceneTest;
 TEST_F(VertigoAreaTest, RaisesTheLimitBeforeTheShoveThenDazes)
 {
     Enter();
-    if (!BuffsAct())
-        GTEST_SKIP() << "buffs do not join their player yet";
     auto* area = Elem<VertigoArea>(6);
     EXPECT_EQ(area->m_extraSpeed.GetRaw(), 32768);
     // Left of the 200 x 200 area, one unit into it.
@@ -54,8 +52,6 @@ TEST_F(VertigoAreaTest, RaisesTheLimitBeforeTheShoveThenDazes)
 TEST_F(VertigoAreaTest, WithoutExtraSpeedItOnlyDazes)
 {
     Enter();
-    if (!BuffsAct())
-        GTEST_SKIP() << "buffs do not join their player yet";
     auto* area = Elem<VertigoArea>(6);
     area->m_extraSpeed = DFloat::Zero;
     Player* player = MakePlayer(31, BodyOf(area)->Position() + DVector2(-119, 0));

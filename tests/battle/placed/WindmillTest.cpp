@@ -72,8 +72,6 @@ TEST_F(WindmillTest, AZeroDurationFailsInsideTheStepBeforeTheCharacterIsTouched)
 TEST_F(WindmillTest, GivesItsBuffsInOrderAndItsMarkKeepsTheNextWindmillOff)
 {
     Enter();
-    if (!BuffsAct())
-        GTEST_SKIP() << "buffs do not join their player yet";
     auto* windmill = Elem<Windmill>(7);
     Player* player = MakePlayer(31, BodyOf(windmill)->Position() + DVector2(0, 39));
     Step();

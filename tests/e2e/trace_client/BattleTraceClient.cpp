@@ -6,7 +6,10 @@
 //   STEP <n> <hash>
 //   LOST <count>
 //   END <steps>
-// Usage: quorvel_e2e_trace_client LOGIN_PORT ROOM_ID STEPS PREFS_FILE
+// Usage: quorvel_e2e_trace_client LOGIN_PORT ROOM_ID STEPS PREFS_FILE [SCRIPT_SLOT]
+// With SCRIPT_SLOT the client plays its character with the scripted buttons
+// of that slot.
+#include "ScriptedButtons.h"
 #include "app/HeadlessClient.h"
 #include "battle/BattleHooks.h"
 #include "battle/BattleManager.h"
@@ -29,14 +32,22 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: %s LOGIN_PORT ROOM_ID STEPS PREFS_FILE\n", argv[0]);
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr, "usage: %s LOGIN_PORT ROOM_ID STEPS PREFS_FILE [SCRIPT_SLOT]\n", argv[0]);
         return 2;
     }
     const auto port = static_cast<std::uint16_t>(std::stoi(argv[1]));
     const auto room = static_cast<std::uint32_t>(std::stoul(argv[2]));
     const int steps = std::stoi(argv[3]);
     Engine::PlayerPrefs::SetStorePath(argv[4]);
+    std::optional<E2e::ScriptedButtons> script;
+    if (argc == 6)
+        script.emplace(std::stoi(argv[5]), [](std::uint32_t code) {
+            auto input = std::make_shared<gateproto::SendInputReq>();
+            input->set_session_id(DataCenter::sessionId);
+            input->set_input(code);
+            Network::NetworkManager::SendRequest(DataCenter::protocolDataType, input, false);
+        });
     Engine::Debug::SetEchoToStderr(false);
 
     HeadlessClient::StartUp();
@@ -61,8 +72,14 @@ int main(int argc, char** argv)
         match->set_session_id(DataCenter::sessionId);
         match->set_frame_id(0);
         Network::NetworkManager::SendRequest(DataCenter::protocolDataType, match, true);
-        if (HeadlessClient::RunUntil([] { return BattleManager::Valid() && BattleManager::Instance()->battleEnd(); },
-                                     std::chrono::seconds(30)))
+        const auto ended = [&script] {
+            if (!BattleManager::Valid())
+                return false;
+            if (script)
+                script->Update();
+            return BattleManager::Instance()->battleEnd();
+        };
+        if (HeadlessClient::RunUntil(ended, std::chrono::seconds(60)))
             code = 0;
     }
     if (trace != nullptr) {
