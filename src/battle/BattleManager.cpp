@@ -326,6 +326,12 @@ Player* BattleManager::SpawnPlayer(const PlayerPrepareInfo& info)
         object = Engine::GameObject::Create("Player");
     }
     object->transform()->SetPosition(Engine::Vector3(0.0f, 10000.0f, 0.0f));
+    // Every character's fixtures get ids of their own, derived from its role
+    // id, so its contacts have pair keys no other character shares, the same
+    // on every client and after a restore (the template's shape ids stay
+    // below 256).
+    if (auto* body = object->GetComponentInChildren<KRBodyComponent>(true))
+        body->fixtureIdOffset = Player::FixtureIdOffset(info.playerId);
     Player* player = object->AddComponent<Player>();
     player->Initialize(info, object->GetComponent<PlayerPredefine>());
     // The body is built inside the step, not at the object's first rendered

@@ -39,6 +39,10 @@ public:
     Player();
     ~Player() override;
 
+    // Added to the template's shape ids (below 256) of the character with
+    // this role id; above every scene's and crown's fixture ids.
+    static int FixtureIdOffset(std::uint32_t playerId) { return 65536 + static_cast<int>(playerId % (1u << 22)) * 256; }
+
     PlayerPredefine* playerPredefine = nullptr;
     Team* team = nullptr;
     std::uint32_t id = 0;

@@ -10,10 +10,9 @@
 namespace elementtest {
 namespace {
 
-// The fixture offset a player's body takes from its id, above every crown's
-// (players are the player code's; the rule is repeated here for the two
-// players): template shape IDs below 256.
-int PlayerOffset(std::uint32_t id) { return 65536 + static_cast<int>(id % (1u << 22)) * 256; }
+// The fixture offset a character's body takes from its role id when the
+// battle manager makes it, above every crown's.
+int PlayerOffset(std::uint32_t id) { return Player::FixtureIdOffset(id); }
 
 // One contact by what its fixtures belong to, with its pair key.
 using Seen = std::tuple<int, std::string, std::string>;
