@@ -77,6 +77,9 @@ public:
     virtual void DrawImmediate(const std::vector<DrawCall>& calls) = 0;
     virtual void EndFrame() = 0;
     virtual void Audio(const AudioCall& call) = 0;
+    // Called at the start of every frame, before the queued input is
+    // applied: a window backend moves its events into the input seam here.
+    virtual void PollInput() {}
 };
 
 } // namespace Engine

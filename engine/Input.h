@@ -5,6 +5,7 @@
 #include "engine/Vector2.h"
 
 #include <functional>
+#include <string>
 
 namespace Engine {
 
@@ -32,6 +33,15 @@ public:
     static void QueuePointerMove(int pointerId, Vector2 position);
     static void QueuePointerUp(int pointerId, Vector2 position);
     static bool IsPointerPressed(int pointerId);
+
+    // Typed text (UTF-8), as the window's text input gives it: queued like
+    // the other events, readable for one frame through InputString().
+    static void QueueText(const std::string& utf8);
+    static const std::string& InputString();
+    // Whether a text field wants typed text; a window backend turns its text
+    // input (and any input method) on and off with it.
+    static void SetTextInputActive(bool active);
+    static bool TextInputActive();
 
     // Which object a screen point is over; the UI layer provides it (none
     // by default).

@@ -1,0 +1,114 @@
+#include "PresentationFixture.h"
+
+#include "engine/Camera.h"
+#include "engine/Drawing.h"
+#include "engine/Input.h"
+#include "engine/backends/sdl/SdlBackend.h"
+#include "engine/backends/sdl/SdlText.h"
+
+#include <cmath>
+#include <filesystem>
+
+namespace EngineTest {
+namespace {
+
+using Engine::Color;
+using Engine::SdlBackend;
+
+bool Near(Color a, Color b, float tolerance = 0.03f)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// Renders through the SDL2 backend with no display: a software renderer on
+// a surface.
+class SdlBackendTest : public PresentationFixture {
+protected:
+    void SetUp() override
+    {
+        PresentationFixture::SetUp();
+        SdlBackend::Options options;
+        options.offscreen = true;
+        backend = std::make_unique<SdlBackend>(options);
+        ASSERT_TRUE(backend->Ok()) << backend->Error();
+        Engine::Presentation::SetBackend(backend.get());
+        camera = Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>(); // 72 px a unit
+        camera->SetPosition({0, 0, -10});
+    }
+    void TearDown() override
+    {
+        Engine::Presentation::SetBackend(nullptr);
+        backend.reset();
+        PresentationFixture::TearDown();
+    }
+    std::unique_ptr<SdlBackend> backend;
+    Engine::Camera* camera = nullptr;
+};
+
+TEST_F(SdlBackendTest, ShapesLandWhereTheCameraPutsThem)
+{
+    ASSERT_NE(Engine::Instantiate("Templates/Stage"), nullptr);
+    Frame();
+    EXPECT_EQ(backend->FramesPresented(), 1);
+    EXPECT_EQ(Engine::Screen::Width(), 1280);
+    const Color background{0.62f, 0.82f, 0.94f, 1.0f};
+    EXPECT_TRUE(Near(backend->PixelAt(5, 715), background));
+    // The panel (2 x 1 units, #336699 inside a thin white rim) centred on (0, 2): pixel (640, 216).
+    EXPECT_TRUE(Near(backend->PixelAt(640, 216), Color(0x33 / 255.0f, 0x66 / 255.0f, 0x99 / 255.0f)));
+    // Its rim: white at the very edge of the 144 px wide shape.
+    EXPECT_TRUE(Near(backend->PixelAt(640 - 71, 216), Color::White(), 0.1f));
+    // The red dot (fill alpha 0.5, renderer alpha 0.5), pivot at its bottom, sits on (1, 0):
+    // around its centre (712, 324) a quarter of red covers the background; its material
+    // outline (red, 3 px, renderer alpha 0.5) lies just outside its 36 px radius.
+    auto over = [&background](float alpha) {
+        return Color{alpha + background.r * (1 - alpha), background.g * (1 - alpha), background.b * (1 - alpha)};
+    };
+    EXPECT_TRUE(Near(backend->PixelAt(712 + 20, 324), over(0.25f)));
+    EXPECT_TRUE(Near(backend->PixelAt(712, 324 + 37), over(0.5f), 0.06f));
+    EXPECT_TRUE(Near(backend->PixelAt(712, 324 + 42), background));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SdlBackendTest, AFrameIsSavedAsPng)
+{
+    ASSERT_NE(Engine::Instantiate("Templates/Stage"), nullptr);
+    Frame();
+    auto path = std::filesystem::temp_directory_path() / "quorvel_sdl_stage.png";
+    std::filesystem::remove(path);
+    ASSERT_TRUE(backend->SavePng(path.string()));
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_GT(std::filesystem::file_size(path), 1000u);
+}
+
+TEST_F(SdlBackendTest, WorldLinesAndTrianglesAreDrawn)
+{
+    Engine::FrameView view;
+    view.hasCamera = true;
+    view.halfExtents = {5.0f * 16 / 9, 5.0f};
+    view.pixelsPerUnit = 72.0f;
+    view.screenWidth = 1280;
+    view.screenHeight = 720;
+    Engine::DrawCall triangle;
+    triangle.kind = Engine::DrawCall::Kind::Triangle;
+    triangle.a = {-1, -1, 0};
+    triangle.b = {1, -1, 0};
+    triangle.c = {0, 1, 0};
+    triangle.color = Color::Green();
+    backend->BeginFrame(view);
+    backend->DrawImmediate({triangle});
+    backend->EndFrame();
+    EXPECT_TRUE(Near(backend->PixelAt(640, 360), Color::Green()));
+    EXPECT_FALSE(Near(backend->PixelAt(640 - 70, 360 - 70), Color::Green()));
+}
+
+TEST_F(SdlBackendTest, ItHasAFontForChineseTexts)
+{
+    ASSERT_TRUE(backend->HasFont()) << "install fonts-wqy-microhei (scripts/deps.sh)";
+    Engine::Vector2 wide = backend->Text()->Measure("中文", 20);
+    Engine::Vector2 narrow = backend->Text()->Measure("ab", 20);
+    EXPECT_GT(wide.x, narrow.x);
+    EXPECT_GT(wide.y, 0.0f);
+}
+
+} // namespace
+} // namespace EngineTest
