@@ -32,6 +32,10 @@ public:
     void SetPosition(Vector3 position);
     // Half the view's width and height.
     Vector2 HalfExtents() const;
+    // A world point on the screen, in pixels from the top left, and back
+    // (z of the result: the camera's z).
+    Vector2 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector2 screen) const;
 
     // The first camera, in order of creation, that is enabled on an active
     // object; none without one.

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/UiSystem.h"
 
 #include <array>
 #include <map>
@@ -93,7 +94,7 @@ PointerEventData Data(int id, const PointerState& p, Vector2 delta)
     return {id, p.position, p.pressPosition, delta, p.press.Get()};
 }
 
-GameObject* Hit(Vector2 position) { return S().hitTest ? S().hitTest(position) : nullptr; }
+GameObject* Hit(Vector2 position) { return S().hitTest ? S().hitTest(position) : UiSystem::Raycast(position); }
 
 void Enter(GameObject* o, const PointerEventData& d)
 {

@@ -43,8 +43,9 @@ public:
     static void SetTextInputActive(bool active);
     static bool TextInputActive();
 
-    // Which object a screen point is over; the UI layer provides it (none
-    // by default).
+    // Which object a screen point is over: by default the UI graphic on top
+    // (UiSystem::Raycast); a test or a tool may put another in place (none:
+    // the default again).
     using HitTest = std::function<GameObject*(Vector2)>;
     static void SetHitTest(HitTest hitTest);
     static float DragThreshold() { return 10.0f; }

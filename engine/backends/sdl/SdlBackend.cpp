@@ -4,6 +4,7 @@
 #include "engine/Debug.h"
 #include "engine/Drawing.h"
 #include "engine/Input.h"
+#include "engine/TextMetrics.h"
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlKeys.h"
 #include "engine/backends/sdl/SdlText.h"
@@ -63,11 +64,20 @@ SdlBackend::SdlBackend(const Options& options) : options_(options)
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     text_ = std::make_unique<SdlText>(renderer_);
+    if (text_->Ok()) {
+        // UI layouts measure with the font that draws them.
+        SdlText* text = text_.get();
+        TextMetrics::SetMeasurer([text](const std::string& line, int size, bool bold, bool italic) {
+            return text->Measure(line, size, (bold ? SdlText::Bold : 0) | (italic ? SdlText::Italic : 0)).x;
+        });
+    }
     UpdateScreenSize();
 }
 
 SdlBackend::~SdlBackend()
 {
+    if (text_ != nullptr && text_->Ok())
+        TextMetrics::SetMeasurer(nullptr);
     audio_.reset();
     text_.reset();
     if (renderer_ != nullptr)
@@ -148,8 +158,8 @@ void SdlBackend::DrawSprite(const WorldDraw& item)
     }
     ShapeMesh::AppendSprite(sprite, place, item.color, batch_);
     if (!sprite.label.empty())
-        DrawLabel(sprite, {item.screenRect.x + item.screenRect.width * 0.5f,
-                           item.screenRect.y + item.screenRect.height * 0.5f},
+        DrawLabel(sprite,
+                  {item.screenRect.x + item.screenRect.width * 0.5f, item.screenRect.y + item.screenRect.height * 0.5f},
                   item.screenRect.width, item.screenRect.height, item.color);
 }
 
@@ -176,8 +186,8 @@ void SdlBackend::DrawText(const WorldDraw& item)
         return;
     // A text mesh line is fontSize x characterSize world units tall (font
     // size 0: 24), scaled by its object.
-    float units = static_cast<float>(item.fontSize > 0 ? item.fontSize : 24) * item.characterSize *
-                  std::abs(item.scale.y);
+    float units =
+        static_cast<float>(item.fontSize > 0 ? item.fontSize : 24) * item.characterSize * std::abs(item.scale.y);
     int size = static_cast<int>(std::lround(units * view_.pixelsPerUnit));
     if (size < 4)
         return;
@@ -200,6 +210,130 @@ void SdlBackend::DrawParticles(const WorldDraw& item)
         float a = static_cast<float>(i) * 0.785398f;
         Vector2 p = item.screenPoint + Vector2{std::cos(a), std::sin(a)} * (16.0f * scale);
         ShapeMesh::AppendDisc(p, (i % 2 == 0 ? 4.0f : 2.5f) * scale, color, batch_);
+    }
+}
+
+void SdlBackend::SetClip(const UiDraw& item, const Rect* extra)
+{
+    bool any = item.clipped || extra != nullptr;
+    if (!any) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    Rect r = item.clipped ? item.clipRect : *extra;
+    if (item.clipped && extra != nullptr) {
+        float x0 = std::max(r.x, extra->x);
+        float y0 = std::max(r.y, extra->y);
+        float x1 = std::min(r.x + r.width, extra->x + extra->width);
+        float y1 = std::min(r.y + r.height, extra->y + extra->height);
+        r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                  static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
+    if (clip.w <= 0 || clip.h <= 0)
+        clip = {0, 0, 0, 0};
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlBackend::DrawUi(const UiDraw& item)
+{
+    if (!Ok() || item.screenRect.width <= 0.0f || item.screenRect.height <= 0.0f)
+        return;
+    Flush();
+    if (item.kind == UiDraw::Kind::Image)
+        DrawUiImage(item);
+    else
+        DrawUiText(item);
+    Flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlBackend::DrawUiImage(const UiDraw& item)
+{
+    const Rect& r = item.screenRect;
+    Sprite plain;
+    plain.size = {1.0f, 1.0f};
+    const Sprite& sprite = item.sprite ? *item.sprite : plain;
+    ShapePlacement place;
+    place.pixelsPerUnit = {r.width / sprite.size.x, r.height / sprite.size.y};
+    place.pivotOnScreen = {r.x + sprite.pivot.x * r.width, r.y + (1.0f - sprite.pivot.y) * r.height};
+    Rect part = r;
+    switch (item.fill) {
+    case UiDraw::Fill::Horizontal:
+        part.width = r.width * item.fillAmount;
+        if (item.fillOrigin == 1)
+            part.x = r.x + r.width - part.width;
+        break;
+    case UiDraw::Fill::Vertical:
+        part.height = r.height * item.fillAmount;
+        if (item.fillOrigin != 1)
+            part.y = r.y + r.height - part.height;
+        break;
+    case UiDraw::Fill::Radial360: {
+        // A pie of the rectangle from the origin's side, in the sprite's colour.
+        SetClip(item, nullptr);
+        Color color{sprite.fill.r * item.color.r, sprite.fill.g * item.color.g, sprite.fill.b * item.color.b,
+                    sprite.fill.a * item.color.a};
+        Vector2 c{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+        const float starts[4] = {90.0f, 0.0f, 270.0f, 180.0f}; // screen degrees, y down: bottom, right, top, left
+        float start = starts[std::clamp(item.fillOrigin, 0, 3)];
+        float sweep = 360.0f * item.fillAmount * (item.fillClockwise ? -1.0f : 1.0f);
+        int steps = std::max(4, static_cast<int>(std::abs(sweep) / 4.0f));
+        float reach = std::hypot(r.width, r.height);
+        auto point = [&](float deg) {
+            float a = deg * 3.14159265f / 180.0f;
+            Vector2 d{std::cos(a), std::sin(a)};
+            // Where the ray leaves the rectangle.
+            float tx = std::abs(d.x) > 1e-6f ? (r.width * 0.5f) / std::abs(d.x) : reach;
+            float ty = std::abs(d.y) > 1e-6f ? (r.height * 0.5f) / std::abs(d.y) : reach;
+            return c + d * std::min(tx, ty);
+        };
+        Vector2 prev = point(start);
+        for (int i = 1; i <= steps; ++i) {
+            Vector2 cur = point(start - sweep * static_cast<float>(i) / static_cast<float>(steps));
+            batch_.insert(batch_.end(), {{c, color}, {prev, color}, {cur, color}});
+            prev = cur;
+        }
+        return;
+    }
+    case UiDraw::Fill::None: break;
+    }
+    SetClip(item, item.fill == UiDraw::Fill::None ? nullptr : &part);
+    ShapeMesh::AppendSprite(sprite, place, item.color, batch_);
+    if (!sprite.label.empty()) {
+        Flush();
+        DrawLabel(sprite, {r.x + r.width * 0.5f, r.y + r.height * 0.5f}, r.width, r.height, item.color);
+    }
+}
+
+void SdlBackend::DrawUiText(const UiDraw& item)
+{
+    if (text_ == nullptr || !text_->Ok())
+        return;
+    SetClip(item, nullptr);
+    const Rect& r = item.screenRect;
+    std::vector<TextMetrics::Line> lines = TextMetrics::Layout(item.runs, r.width, item.wrap, item.lineSpacing);
+    float total = 0.0f;
+    for (const auto& line : lines)
+        total += line.height;
+    float y = r.y;
+    if (item.valign == UiDraw::VAlign::Middle)
+        y = r.y + (r.height - total) * 0.5f;
+    else if (item.valign == UiDraw::VAlign::Bottom)
+        y = r.y + r.height - total;
+    for (const auto& line : lines) {
+        float x = r.x;
+        if (item.align == UiDraw::Align::Center)
+            x = r.x + (r.width - line.width) * 0.5f;
+        else if (item.align == UiDraw::Align::Right)
+            x = r.x + r.width - line.width;
+        for (const TextRun& run : line.runs) {
+            int style = (run.bold ? SdlText::Bold : 0) | (run.italic ? SdlText::Italic : 0);
+            float runHeight = TextMetrics::LineHeight(run.fontSize) * item.lineSpacing;
+            Vector2 size = text_->Draw(run.text, run.fontSize, {x, y + (line.height - runHeight)}, run.color, style);
+            x += size.x;
+        }
+        y += line.height;
     }
 }
 
@@ -230,8 +364,7 @@ void SdlBackend::DrawImmediate(const std::vector<DrawCall>& calls)
         case DrawCall::Kind::Text:
             Flush();
             if (text_ != nullptr)
-                text_->Draw(call.text, call.fontSize > 0 ? call.fontSize : 14, {call.rect.x, call.rect.y},
-                            call.color);
+                text_->Draw(call.text, call.fontSize > 0 ? call.fontSize : 14, {call.rect.x, call.rect.y}, call.color);
             break;
         case DrawCall::Kind::BeginScrollView: {
             Flush();

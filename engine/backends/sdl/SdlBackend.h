@@ -53,6 +53,7 @@ public:
 
     void BeginFrame(const FrameView& view) override;
     void Draw(const WorldDraw& item) override;
+    void DrawUi(const UiDraw& item) override;
     void DrawImmediate(const std::vector<DrawCall>& calls) override;
     void EndFrame() override;
     void Audio(const AudioCall& call) override;
@@ -73,6 +74,9 @@ private:
     void DrawSprite(const WorldDraw& item);
     void DrawText(const WorldDraw& item);
     void DrawParticles(const WorldDraw& item);
+    void DrawUiImage(const UiDraw& item);
+    void DrawUiText(const UiDraw& item);
+    void SetClip(const UiDraw& item, const Rect* extra);
     void DrawLabel(const Sprite& sprite, Vector2 centre, float widthPixels, float heightPixels, Color tint);
     bool WriteSurface(SDL_Surface* surface, const std::string& path);
     void UpdateScreenSize();

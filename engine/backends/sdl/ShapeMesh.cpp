@@ -184,8 +184,8 @@ void ShapeMesh::AppendSprite(const Sprite& sprite, const ShapePlacement& place, 
     AppendBand(outer, -width, 0.0f, place, line, out);
 }
 
-void ShapeMesh::AppendOuterOutline(const Sprite& sprite, const ShapePlacement& place, float widthPixels,
-                                   Color color, std::vector<ShapeVertex>& out)
+void ShapeMesh::AppendOuterOutline(const Sprite& sprite, const ShapePlacement& place, float widthPixels, Color color,
+                                   std::vector<ShapeVertex>& out)
 {
     float ppu = std::max(std::abs(place.pixelsPerUnit.x), std::abs(place.pixelsPerUnit.y));
     if (ppu <= 0.0f || widthPixels <= 0.0f)

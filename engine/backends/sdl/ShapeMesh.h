@@ -40,8 +40,8 @@ public:
                              std::vector<ShapeVertex>& out);
     // Appends a band of `widthPixels` around the sprite's contour, outside it
     // (the material outline of a highlighted sprite).
-    static void AppendOuterOutline(const Sprite& sprite, const ShapePlacement& place, float widthPixels,
-                                   Color color, std::vector<ShapeVertex>& out);
+    static void AppendOuterOutline(const Sprite& sprite, const ShapePlacement& place, float widthPixels, Color color,
+                                   std::vector<ShapeVertex>& out);
 
     // Triangulates a simple polygon (either winding) by ear clipping; appends
     // index triples into `points`.
