@@ -92,8 +92,8 @@ void Canvas::PlaceRoot()
     transform()->SetPosition(centre);
     Vector3 parentScale = transform()->Parent() != nullptr ? transform()->Parent()->LossyScale() : Vector3::One();
     float s = scale * worldPerPixel;
-    transform()->SetLocalScale({parentScale.x != 0 ? s / parentScale.x : s, parentScale.y != 0 ? s / parentScale.y : s,
-                                1.0f});
+    transform()->SetLocalScale(
+        {parentScale.x != 0 ? s / parentScale.x : s, parentScale.y != 0 ? s / parentScale.y : s, 1.0f});
 }
 
 void Canvas::UpdateAll()

@@ -34,7 +34,8 @@ void InputField::SetTextWithoutNotify(const std::string& text) { Set(text, false
 
 void InputField::Set(const std::string& text, bool notify)
 {
-    std::string value = characterLimit_ > 0 ? Utf8::TruncateUtf16(text, static_cast<std::size_t>(characterLimit_)) : text;
+    std::string value =
+        characterLimit_ > 0 ? Utf8::TruncateUtf16(text, static_cast<std::size_t>(characterLimit_)) : text;
     if (value == text_)
         return;
     text_ = value;

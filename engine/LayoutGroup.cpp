@@ -40,7 +40,8 @@ float LayoutGroup::AlignmentOnAxis(int axis) const
 
 float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) const
 {
-    float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? Padding.Horizontal() : Padding.Vertical());
+    float required =
+        requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? Padding.Horizontal() : Padding.Vertical());
     float available = axis == 0 ? Rect()->Size().x : Rect()->Size().y;
     float surplus = available - required;
     return static_cast<float>(axis == 0 ? Padding.left : Padding.top) + surplus * AlignmentOnAxis(axis);
@@ -189,9 +190,9 @@ void GridLayoutGroup::CalculateLayoutInput(int axis)
         minRows = count;
     } else {
         float width = Rect()->Size().x;
-        int perRow = std::max(1, static_cast<int>(std::floor((width - static_cast<float>(Padding.Horizontal()) +
-                                                              Spacing.x + 0.001f) /
-                                                             (CellSize.x + Spacing.x))));
+        int perRow = std::max(
+            1, static_cast<int>(std::floor((width - static_cast<float>(Padding.Horizontal()) + Spacing.x + 0.001f) /
+                                           (CellSize.x + Spacing.x))));
         minRows = ceilDiv(n, perRow);
     }
     float pad = static_cast<float>(Padding.Vertical());
@@ -226,9 +227,9 @@ void GridLayoutGroup::SetLayout(int axis)
             cellsX = n / cellsY + (n % cellsY > 0 ? 1 : 0);
     } else {
         auto fit = [](float room, float cell, float spacing) {
-            return cell + spacing <= 0.0f ? INT_MAX
-                                           : std::max(1, static_cast<int>(std::floor((room + spacing + 0.001f) /
-                                                                                     (cell + spacing))));
+            return cell + spacing <= 0.0f
+                       ? INT_MAX
+                       : std::max(1, static_cast<int>(std::floor((room + spacing + 0.001f) / (cell + spacing))));
         };
         cellsX = fit(size.x - static_cast<float>(Padding.Horizontal()), CellSize.x, Spacing.x);
         cellsY = fit(size.y - static_cast<float>(Padding.Vertical()), CellSize.y, Spacing.y);

@@ -104,10 +104,7 @@ void RectTransform::SetAnchoredPosition(Vector2 v)
 }
 
 Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Mul(sizeDelta_, pivot_); }
-Vector2 RectTransform::OffsetMax() const
-{
-    return AnchoredPosition() + Mul(sizeDelta_, Vector2{1.0f, 1.0f} - pivot_);
-}
+Vector2 RectTransform::OffsetMax() const { return AnchoredPosition() + Mul(sizeDelta_, Vector2{1.0f, 1.0f} - pivot_); }
 
 void RectTransform::SetOffsetMin(Vector2 v)
 {

@@ -31,15 +31,14 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen,
-                                                              Canvas* canvas, Vector2& local)
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen, Canvas* canvas,
+                                                              Vector2& local)
 {
     const Camera* camera = canvas != nullptr ? canvas->RootCanvas()->WorldCamera.Get() : nullptr;
     return ScreenPointToLocalPointInRectangle(rect, screen, camera, local);
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen,
-                                                        const Camera* camera)
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen, const Camera* camera)
 {
     Vector2 local;
     ScreenPointToLocalPointInRectangle(rect, screen, camera, local);

@@ -25,11 +25,13 @@ std::string Unquoted(std::string v)
 bool RichText::ParseColor(const std::string& value, Color& out)
 {
     static const std::map<std::string, Color> names = {
-        {"white", Color::White()},          {"black", Color::Black()},         {"red", Color::Red()},
-        {"green", {0, 0.5f, 0, 1}},         {"lime", Color::Green()},          {"blue", Color::Blue()},
-        {"yellow", {1, 1, 0, 1}},           {"cyan", {0, 1, 1, 1}},            {"magenta", {1, 0, 1, 1}},
-        {"orange", {1, 0.647f, 0, 1}},      {"grey", {0.5f, 0.5f, 0.5f, 1}},   {"gray", {0.5f, 0.5f, 0.5f, 1}},
-        {"purple", {0.5f, 0, 0.5f, 1}},     {"brown", {0.647f, 0.165f, 0.165f, 1}}};
+        {"white", Color::White()},       {"black", Color::Black()},
+        {"red", Color::Red()},           {"green", {0, 0.5f, 0, 1}},
+        {"lime", Color::Green()},        {"blue", Color::Blue()},
+        {"yellow", {1, 1, 0, 1}},        {"cyan", {0, 1, 1, 1}},
+        {"magenta", {1, 0, 1, 1}},       {"orange", {1, 0.647f, 0, 1}},
+        {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
+        {"purple", {0.5f, 0, 0.5f, 1}},  {"brown", {0.647f, 0.165f, 0.165f, 1}}};
     if (auto it = names.find(value); it != names.end()) {
         out = it->second;
         return true;

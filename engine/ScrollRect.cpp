@@ -64,8 +64,8 @@ void ScrollRect::SetNormalized(float value, int axis)
     float ratio = 1.0f;
     if (RectTransform* view = ViewRect(); content->transform()->Parent() != nullptr) {
         float vs = axis == 0 ? view->transform()->LossyScale().x : view->transform()->LossyScale().y;
-        float ps = axis == 0 ? content->transform()->Parent()->LossyScale().x
-                             : content->transform()->Parent()->LossyScale().y;
+        float ps =
+            axis == 0 ? content->transform()->Parent()->LossyScale().x : content->transform()->Parent()->LossyScale().y;
         if (ps != 0.0f)
             ratio = vs / ps;
     }
@@ -101,8 +101,8 @@ bool ScrollRect::LocalPointer(Vector2 screen, Vector2& local) const
     RectTransform* view = ViewRect();
     if (view == nullptr)
         return false;
-    return RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, screen,
-                                                                    gameObject()->GetComponentInParent<Canvas>(), local);
+    return RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        *view, screen, gameObject()->GetComponentInParent<Canvas>(), local);
 }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& data)

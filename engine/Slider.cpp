@@ -74,7 +74,8 @@ void Slider::SetFromPointer(const PointerEventData& data)
         return;
     Rect r = track->GetRect();
     bool vertical = SlideDirection == Direction::BottomToTop || SlideDirection == Direction::TopToBottom;
-    float t = vertical ? (r.height > 0 ? (local.y - r.y) / r.height : 0) : (r.width > 0 ? (local.x - r.x) / r.width : 0);
+    float t =
+        vertical ? (r.height > 0 ? (local.y - r.y) / r.height : 0) : (r.width > 0 ? (local.x - r.x) / r.width : 0);
     if (SlideDirection == Direction::RightToLeft || SlideDirection == Direction::TopToBottom)
         t = 1.0f - t;
     SetNormalizedValue(std::clamp(t, 0.0f, 1.0f));

@@ -31,8 +31,7 @@ float Text::PreferredHeight() const
     const RectTransform* rect = rectTransform();
     float width = rect != nullptr ? rect->Size().x : 0.0f;
     float height = 0.0f;
-    for (const auto& line :
-         TextMetrics::Layout(Runs(), width, HorizontalOverflow == Overflow::Wrap, LineSpacing))
+    for (const auto& line : TextMetrics::Layout(Runs(), width, HorizontalOverflow == Overflow::Wrap, LineSpacing))
         height += line.height;
     return height;
 }

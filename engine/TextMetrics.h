@@ -30,8 +30,7 @@ public:
     // Breaks runs into lines at new lines and, when wrapping, before the
     // word (or, for a word longer than the width, the character) that would
     // pass `width`. CJK characters break anywhere.
-    static std::vector<Line> Layout(const std::vector<TextRun>& runs, float width, bool wrap,
-                                    float lineSpacing = 1.0f);
+    static std::vector<Line> Layout(const std::vector<TextRun>& runs, float width, bool wrap, float lineSpacing = 1.0f);
 };
 
 } // namespace Engine

@@ -74,8 +74,8 @@ void RegisterUiComponents()
     ClassRegistry::Register<Image>("Image")
         .Property<Color>("color", [](Image& g, Color v) { g.SetColor(v); })
         .Field("raycastTarget", &Image::RaycastTarget)
-        .Property<std::shared_ptr<const Sprite>>("sprite",
-                                                 [](Image& i, std::shared_ptr<const Sprite> s) { i.SetSprite(std::move(s)); })
+        .Property<std::shared_ptr<const Sprite>>(
+            "sprite", [](Image& i, std::shared_ptr<const Sprite> s) { i.SetSprite(std::move(s)); })
         .Field("type", &Image::ImageType)
         .Field("fillMethod", &Image::Method)
         .Field("fillOrigin", &Image::FillOrigin)

@@ -97,8 +97,7 @@ std::vector<UiSystem::Placed> UiSystem::Collect()
     Walk walk;
     for (Canvas* root : roots)
         walk.Visit(root->transform(), nullptr, false, {});
-    std::stable_sort(walk.out.begin(), walk.out.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(walk.out.begin(), walk.out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Placed> placed;
     placed.reserve(walk.out.size());
     for (auto& [order, p] : walk.out)

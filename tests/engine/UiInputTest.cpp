@@ -55,7 +55,10 @@ TEST_F(UiInputTest, PointersReachTheTopmostGraphicOfOverlappingCanvases)
     struct Case {
         Vector2 at;
         const char* hit;
-    } cases[] = {{{100, 100}, "Label"}, {{1000, 100}, "Back"}, {{639, 700}, "Label"}, {{641, 700}, "Back"},
+    } cases[] = {{{100, 100}, "Label"},
+                 {{1000, 100}, "Back"},
+                 {{639, 700}, "Label"},
+                 {{641, 700}, "Back"},
                  {{-5, 100}, nullptr}};
     for (const Case& c : cases) {
         Engine::GameObject* hit = Engine::UiSystem::Raycast(c.at);
@@ -111,8 +114,8 @@ TEST_F(UiInputTest, ToggleGroupKeepsOneOn)
     std::vector<Engine::Toggle*> toggles;
     std::vector<std::string> changes;
     for (int i = 0; i < 3; ++i) {
-        RectTransform* rect = MakeRect("T" + std::to_string(i), canvas, {i / 3.0f, 0}, {(i + 1) / 3.0f, 1},
-                                       {0.5f, 0.5f}, {0, 0});
+        RectTransform* rect =
+            MakeRect("T" + std::to_string(i), canvas, {i / 3.0f, 0}, {(i + 1) / 3.0f, 1}, {0.5f, 0.5f}, {0, 0});
         rect->gameObject()->AddComponent<Engine::Image>();
         auto* t = rect->gameObject()->AddComponent<Engine::Toggle>();
         t->SetGroup(group);
@@ -164,8 +167,8 @@ TEST_F(UiInputTest, InputFieldLimitsCountUtf16UnitsAndNeverSplitACharacter)
         const char* typed;
         const char* kept;
     } cases[] = {
-        {5, "ab😀c", "ab😀c"}, {5, "ab😀cd", "ab😀c"}, {4, "ab😀c", "ab😀"}, {3, "ab😀c", "abc"},
-        {2, "中文字", "中文"},    {1, "😀", ""},          {0, "中😀文", "中😀文"},
+        {5, "ab😀c", "ab😀c"},   {5, "ab😀cd", "ab😀c"}, {4, "ab😀c", "ab😀"},    {3, "ab😀c", "abc"},
+        {2, "中文字", "中文"}, {1, "😀", ""},         {0, "中😀文", "中😀文"},
     };
     Engine::Canvas* canvas = MakeCanvas("Canvas");
     auto* field = MakeRect("Field", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0})

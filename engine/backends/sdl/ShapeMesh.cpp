@@ -156,6 +156,26 @@ std::vector<Vector2> ShapeMesh::Inset(const Sprite& sprite, float inset, float p
 void ShapeMesh::AppendSprite(const Sprite& sprite, const ShapePlacement& place, Color tint,
                              std::vector<ShapeVertex>& out)
 {
+    AppendShape(sprite, place, tint, out);
+    for (const Sprite::Part& part : sprite.parts) {
+        Sprite piece;
+        piece.shape = part.shape;
+        piece.size = part.size;
+        // The part's pivot is the sprite's pivot point, in the part's own fractions.
+        Vector2 pivotPoint{sprite.pivot.x * sprite.size.x, sprite.pivot.y * sprite.size.y};
+        piece.pivot = {(pivotPoint.x - part.offset.x) / part.size.x, (pivotPoint.y - part.offset.y) / part.size.y};
+        piece.cornerRadius = part.cornerRadius;
+        piece.points = part.points;
+        piece.fill = part.fill;
+        piece.outline = part.outline;
+        piece.outlineWidth = part.outlineWidth;
+        AppendShape(piece, place, tint, out);
+    }
+}
+
+void ShapeMesh::AppendShape(const Sprite& sprite, const ShapePlacement& place, Color tint,
+                            std::vector<ShapeVertex>& out)
+{
     float ppu = std::max(std::abs(place.pixelsPerUnit.x), std::abs(place.pixelsPerUnit.y));
     bool convex = sprite.shape != Sprite::Shape::Polygon;
     Color fill = Tinted(sprite.fill, tint);

@@ -35,9 +35,12 @@ public:
     // rectangles exactly; polygons along their vertex bisectors).
     static std::vector<Vector2> Inset(const Sprite& sprite, float inset, float pixelsPerUnit);
 
-    // Appends the filled sprite (fill, then its own outline) tinted by `tint`.
+    // Appends the filled sprite (fill, then its own outline, then its parts) tinted by `tint`.
     static void AppendSprite(const Sprite& sprite, const ShapePlacement& place, Color tint,
                              std::vector<ShapeVertex>& out);
+    // The first shape alone, without the parts.
+    static void AppendShape(const Sprite& sprite, const ShapePlacement& place, Color tint,
+                            std::vector<ShapeVertex>& out);
     // Appends a band of `widthPixels` around the sprite's contour, outside it
     // (the material outline of a highlighted sprite).
     static void AppendOuterOutline(const Sprite& sprite, const ShapePlacement& place, float widthPixels, Color color,
