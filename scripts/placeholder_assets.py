@@ -333,6 +333,7 @@ def main():
     write("GUI/UIAtlas/Atlas_Battle_Elem.json", {"format": 1, "sprites": element_atlas()})
     write("GUI/UIAtlas/Atlas_UI_Common.json", {"format": 1, "sprites": ui_atlas()})
     write("Tools/ArtGallery.json", gallery())
+    write("Tools/ArtCharacter.json", {"format": 1, "object": character("Character", "玩家", "Team2", [0, 0, 0], 3)})
     for name, tones in SOUNDS.items():
         write("Audio/%s.json" % name, {"format": 1, "tones": tones})
 

@@ -50,7 +50,8 @@ protected:
     }
     Color At(float worldX, float worldY) const
     {
-        return backend->PixelAt(static_cast<int>(std::lround(640 + worldX)), static_cast<int>(std::lround(360 - worldY)));
+        return backend->PixelAt(static_cast<int>(std::lround(640 + worldX)),
+                                static_cast<int>(std::lround(360 - worldY)));
     }
     std::unique_ptr<Engine::SdlBackend> backend;
 };
@@ -81,7 +82,7 @@ TEST_F(ArtRenderTest, TheGalleryShowsEveryKindOfShapeWhereItStands)
         {"blue character's left balloon of two", 420 - 18, 114, 0xff5b6e, 0.02f},
         {"green character's body", 0, 172, 0x4fbf5f, 0.02f},
         {"crown", -150, 2, 0xffd23f, 0.03f},
-        {"thorns", 60, -286, 0x80868f, 0.02f},
+        {"thorns (a spike)", 40, -274, 0x80868f, 0.02f},
         {"marshmallow", -560, -276, 0xffc2dc, 0.02f},
         {"windmill hub", 560, -110, 0xd04040, 0.03f},
         {"live power grid's bolt", 120, 270, 0xffe14a, 0.03f},

@@ -5,6 +5,7 @@
 #include "engine/Input.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/backends/sdl/SdlText.h"
+#include "engine/backends/sdl/SoftwareRaster.h"
 
 #include <cmath>
 #include <filesystem>
@@ -108,6 +109,41 @@ TEST_F(SdlBackendTest, ItHasAFontForChineseTexts)
     Engine::Vector2 narrow = backend->Text()->Measure("ab", 20);
     EXPECT_GT(wide.x, narrow.x);
     EXPECT_GT(wide.y, 0.0f);
+}
+
+} // namespace
+} // namespace EngineTest
+
+namespace EngineTest {
+namespace {
+
+// Two triangles that share an edge cover a square exactly once: no pixel
+// left out, none drawn twice (a half-transparent square shows one blend).
+TEST(SoftwareRasterTest, SharedEdgesAreFilledOnce)
+{
+    std::vector<std::uint32_t> pixels(16 * 16, 0xff000000u);
+    Engine::SoftwareRaster::Target target{pixels.data(), 16, 16, 16, 0, 0, 16, 16};
+    Color half{1, 1, 1, 0.5f};
+    std::vector<Engine::ShapeVertex> quad = {{{2, 2}, half}, {{10, 2}, half},  {{10, 10}, half},
+                                             {{2, 2}, half}, {{10, 10}, half}, {{2, 10}, half}};
+    Engine::SoftwareRaster::Fill(target, quad);
+    int inside = 0;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            std::uint32_t v = pixels[static_cast<std::size_t>(y * 16 + x)] & 0xffu;
+            bool in = x >= 2 && x < 10 && y >= 2 && y < 10;
+            EXPECT_EQ(v, in ? 128u : 0u) << x << ", " << y;
+            inside += in ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(inside, 64);
+    // The clip rectangle bounds what is filled.
+    std::fill(pixels.begin(), pixels.end(), 0xff000000u);
+    target.clipX0 = 6;
+    Color solid{0, 1, 0, 1};
+    Engine::SoftwareRaster::Fill(target, {{{0, 0}, solid}, {{16, 0}, solid}, {{0, 16}, solid}});
+    EXPECT_EQ(pixels[1 * 16 + 5], 0xff000000u);
+    EXPECT_EQ(pixels[1 * 16 + 6], 0xff00ff00u);
 }
 
 } // namespace

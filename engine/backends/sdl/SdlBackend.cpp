@@ -8,6 +8,7 @@
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlKeys.h"
 #include "engine/backends/sdl/SdlText.h"
+#include "engine/backends/sdl/SoftwareRaster.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -118,14 +119,57 @@ void SdlBackend::Flush()
 {
     if (batch_.empty() || !Ok())
         return;
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(batch_.size());
-    for (const ShapeVertex& v : batch_) {
-        vertices.push_back({{v.position.x, v.position.y},
-                            {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
-                            {0.0f, 0.0f}});
+    if (surface_ != nullptr && surface_->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        // Offscreen: straight into the surface, after what SDL has queued.
+        SDL_RenderFlush(renderer_);
+        SoftwareRaster::Target target;
+        target.pixels = static_cast<std::uint32_t*>(surface_->pixels);
+        target.pitchPixels = surface_->pitch / 4;
+        target.width = surface_->w;
+        target.height = surface_->h;
+        target.clipX1 = surface_->w;
+        target.clipY1 = surface_->h;
+        if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+            SDL_Rect clip;
+            SDL_RenderGetClipRect(renderer_, &clip);
+            target.clipX0 = clip.x;
+            target.clipY0 = clip.y;
+            target.clipX1 = clip.x + clip.w;
+            target.clipY1 = clip.y + clip.h;
+        }
+        SoftwareRaster::Fill(target, batch_);
+        batch_.clear();
+        return;
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    // Opaque triangles go without blending: the software renderer fills them
+    // straight into the surface, while blended ones pass through a scratch
+    // surface each. Runs keep their order.
+    vertices_.clear();
+    vertices_.reserve(batch_.size());
+    bool runOpaque = true;
+    auto issue = [this, &runOpaque] {
+        if (vertices_.empty())
+            return;
+        SDL_SetRenderDrawBlendMode(renderer_, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+        vertices_.clear();
+    };
+    for (std::size_t i = 0; i + 2 < batch_.size(); i += 3) {
+        bool opaque = true;
+        for (std::size_t k = i; k < i + 3; ++k)
+            opaque = opaque && Byte(batch_[k].color.a) == 255;
+        if (opaque != runOpaque && !vertices_.empty())
+            issue();
+        runOpaque = opaque;
+        for (std::size_t k = i; k < i + 3; ++k) {
+            const ShapeVertex& v = batch_[k];
+            vertices_.push_back({{v.position.x, v.position.y},
+                                 {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
+                                 {0.0f, 0.0f}});
+        }
+    }
+    issue();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     batch_.clear();
 }
 

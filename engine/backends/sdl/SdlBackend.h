@@ -11,6 +11,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Vertex;
 
 namespace Engine {
 
@@ -90,6 +91,7 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     FrameView view_;
     std::vector<ShapeVertex> batch_;
+    std::vector<SDL_Vertex> vertices_;
     std::string pendingShot_;
     bool pointerDown_ = false;
     int frames_ = 0;

@@ -12,8 +12,8 @@ Color Tinted(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * ti
 
 int Segments(float lengthPixels, int least, int most)
 {
-    // About one segment per three pixels of arc keeps curves smooth.
-    int n = static_cast<int>(std::ceil(lengthPixels / 3.0f));
+    // About one segment per five pixels of arc keeps curves smooth.
+    int n = static_cast<int>(std::ceil(lengthPixels / 5.0f));
     return std::clamp(n, least, most);
 }
 
@@ -78,14 +78,32 @@ void AppendFill(const std::vector<Vector2>& contour, bool convex, const ShapePla
     float c = std::cos(rad);
     float s = std::sin(rad);
     if (convex) {
-        Vector2 first = ToScreen(contour[0], place, c, s);
-        Vector2 prev = ToScreen(contour[1], place, c, s);
-        for (std::size_t i = 2; i < contour.size(); ++i) {
-            Vector2 cur = ToScreen(contour[i], place, c, s);
-            out.push_back({first, color});
-            out.push_back({prev, color});
-            out.push_back({cur, color});
-            prev = cur;
+        // A zig-zag strip down from the topmost point: each triangle spans a
+        // thin band of rows, which a rasteriser walking bounding boxes fills
+        // far faster than the long thin triangles of a fan.
+        std::vector<Vector2> p(contour.size());
+        std::size_t top = 0;
+        for (std::size_t i = 0; i < contour.size(); ++i) {
+            p[i] = ToScreen(contour[i], place, c, s);
+            if (p[i].y < p[top].y)
+                top = i;
+        }
+        const std::size_t n = p.size();
+        std::size_t a = top;               // walks one way round
+        std::size_t b = (top + n - 1) % n; // and the other
+        std::size_t next = (a + 1) % n;
+        bool fromA = true;
+        for (std::size_t made = 0; made + 2 < n; ++made) {
+            if (fromA) {
+                out.insert(out.end(), {{p[a], color}, {p[next], color}, {p[b], color}});
+                a = next;
+                next = (b + n - 1) % n;
+            } else {
+                out.insert(out.end(), {{p[a], color}, {p[next], color}, {p[b], color}});
+                b = next;
+                next = (a + 1) % n;
+            }
+            fromA = !fromA;
         }
         return;
     }
