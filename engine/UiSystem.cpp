@@ -71,7 +71,7 @@ struct Walk {
                 item.color = g->GetColor();
                 float alpha = CanvasGroup::AlphaOf(o) * g->FadeAlpha();
                 item.color.a *= alpha;
-                placed.visible = g->Describe(item);
+                placed.visible = g->Describe(item) && item.color.a > 0.0f; // invisible ones still take hits
                 float scale = std::abs(canvas->WorldToScreen(t->TransformPoint({0, 1, 0})).y -
                                        canvas->WorldToScreen(t->TransformPoint({0, 0, 0})).y);
                 for (TextRun& run : item.runs) {

@@ -266,3 +266,49 @@ TEST_F(UiInputTest, AScrollViewMovesItsContentByDragAndByNormalisedPosition)
 
 } // namespace
 } // namespace EngineTest
+
+namespace EngineTest {
+namespace {
+
+// The UI classes in a template file: fields, references and button bindings.
+TEST_F(UiInputTest, AUiTemplateLoadsWithItsBindings)
+{
+    Engine::Screen::SetSize(2560, 1440); // scale 2 by height
+    Engine::GameObject* panel = Engine::Instantiate("Templates/UiPanel");
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    ASSERT_NE(panel, nullptr);
+    Frame();
+    const Engine::UiDraw* close = Drawn("Close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->screenRect, (Engine::Rect{2560 - 160, 0, 160, 160}));
+    EXPECT_EQ(close->canvasOrder, 3);
+    EXPECT_EQ(close->sprite->name, "Dot");
+    EXPECT_EQ(close->color.a, 0.5f);
+    const Engine::UiDraw* title = Drawn("Title");
+    ASSERT_NE(title, nullptr);
+    ASSERT_EQ(title->runs.size(), 1u);
+    EXPECT_TRUE(title->runs[0].bold);
+    EXPECT_EQ(title->runs[0].fontSize, 60); // 30 canvas units at scale 2
+    EXPECT_EQ(title->align, Engine::UiDraw::Align::Center);
+
+    Tap({2500, 50});
+    EXPECT_EQ(panel->GetComponent<Recorder>()->pings, 1);
+    // Tab A starts on with its mark shown; tab B takes over.
+    auto* tabA = panel->transform()->Find("TabA")->gameObject()->GetComponent<Engine::Toggle>();
+    auto* tabB = panel->transform()->Find("TabB")->gameObject()->GetComponent<Engine::Toggle>();
+    EXPECT_TRUE(tabA->IsOn());
+    EXPECT_NE(Drawn("MarkA"), nullptr);
+    Tap({2 * 110 + 50, 1440 - 50});
+    EXPECT_TRUE(tabB->IsOn());
+    EXPECT_FALSE(tabA->IsOn());
+    EXPECT_EQ(Drawn("MarkA"), nullptr); // faded out
+    // The rows were stacked by the layout; the second lies below the mask and is clipped.
+    const Engine::UiDraw* row1 = Drawn("Row1");
+    ASSERT_NE(row1, nullptr);
+    EXPECT_TRUE(row1->clipped);
+    EXPECT_EQ(row1->screenRect.y, 720 - 100 + 2 * 70);
+    EXPECT_EQ(row1->clipRect, (Engine::Rect{1280 - 200, 720 - 100, 400, 200}));
+}
+
+} // namespace
+} // namespace EngineTest
