@@ -5,6 +5,9 @@
 // shapes are drawn over the picture. Offscreen it writes a PNG instead.
 //
 //   quorvel-view [Map_WindValley | Tools/ArtGallery] [--offscreen out.png] [--frames N] [--no-shapes]
+//
+// --frames N stops a window after N frames (an offscreen run renders 120
+// unless told otherwise).
 #include "ai/AIComponents.h"
 #include "battle/BattleComponents.h"
 #include "battle/BattleHooks.h"
@@ -217,9 +220,9 @@ int main(int argc, char** argv)
         std::printf("%s %s\n", ok ? "wrote" : "could not write", png.c_str());
         return ok ? 0 : 1;
     }
-    // Until the window is closed (or Escape is pressed).
+    // Until the window is closed or Escape is pressed (or for --frames frames).
     Engine::Clock& clock = Engine::FrameLoop::GetClock();
-    while (!Engine::Application::IsQuitRequested()) {
+    for (int n = 0; !Engine::Application::IsQuitRequested() && (frames <= 0 || n < frames); ++n) {
         double start = clock.Now();
         Engine::FrameLoop::Frame();
         if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape))
