@@ -4,7 +4,8 @@
 // scripted character enters and the room's bots join it; the collision
 // shapes are drawn over the picture. Offscreen it writes a PNG instead.
 //
-//   quorvel-view [Map_WindValley | Tools/ArtGallery] [--offscreen out.png] [--frames N] [--no-shapes]
+//   quorvel-view [Map_WindValley | Tools/ArtGallery] [--offscreen out.png] [--frames N] [--size WxH]
+//                [--no-shapes]
 //
 // --frames N stops a window after N frames (an offscreen run renders 120
 // unless told otherwise).
@@ -126,7 +127,9 @@ void PlayMusic(const std::string& name, float delay)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: quorvel-view [scene or template] [--offscreen out.png] [--frames N] [--no-shapes]\n");
+    std::fprintf(
+        stderr,
+        "usage: quorvel-view [scene or template] [--offscreen out.png] [--frames N] [--size WxH] [--no-shapes]\n");
     return 2;
 }
 
@@ -137,6 +140,8 @@ int main(int argc, char** argv)
     std::string what = "Map_WindValley";
     std::string png;
     int frames = 0;
+    int width = 1280;
+    int height = 720;
     bool shapes = true;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -144,6 +149,8 @@ int main(int argc, char** argv)
             png = argv[++i];
         else if (a == "--frames" && i + 1 < argc)
             frames = std::atoi(argv[++i]);
+        else if (a == "--size" && i + 1 < argc && std::sscanf(argv[i + 1], "%dx%d", &width, &height) == 2)
+            ++i;
         else if (a == "--no-shapes")
             shapes = false;
         else if (!a.empty() && a[0] != '-')
@@ -167,6 +174,8 @@ int main(int argc, char** argv)
 
     Engine::SdlBackend::Options options;
     options.offscreen = !png.empty();
+    options.width = width;
+    options.height = height;
     options.title = "Quorvel - " + what;
     Engine::SdlBackend backend(options);
     if (!backend.Ok()) {
