@@ -5,7 +5,7 @@
 // shapes are drawn over the picture. Offscreen it writes a PNG instead.
 //
 //   quorvel-view [Map_WindValley | Tools/ArtGallery] [--offscreen out.png] [--frames N] [--size WxH]
-//                [--no-shapes]
+//                [--no-shapes] [--check]
 //
 // --frames N stops a window after N frames (an offscreen run renders 120
 // unless told otherwise).
@@ -40,6 +40,7 @@
 #include "physics/components/PhysicsComponents.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -129,7 +130,7 @@ int Usage()
 {
     std::fprintf(
         stderr,
-        "usage: quorvel-view [scene or template] [--offscreen out.png] [--frames N] [--size WxH] [--no-shapes]\n");
+        "usage: quorvel-view [scene or template] [--offscreen out.png] [--frames N] [--size WxH] [--no-shapes] [--check]\n");
     return 2;
 }
 
@@ -143,6 +144,7 @@ int main(int argc, char** argv)
     int width = 1280;
     int height = 720;
     bool shapes = true;
+    bool check = false; // offscreen: fail when the frame is nearly all background
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--offscreen" && i + 1 < argc)
@@ -151,6 +153,8 @@ int main(int argc, char** argv)
             frames = std::atoi(argv[++i]);
         else if (a == "--size" && i + 1 < argc && std::sscanf(argv[i + 1], "%dx%d", &width, &height) == 2)
             ++i;
+        else if (a == "--check")
+            check = true;
         else if (a == "--no-shapes")
             shapes = false;
         else if (!a.empty() && a[0] != '-')
@@ -224,9 +228,25 @@ int main(int argc, char** argv)
         for (int i = 0; i < n; ++i)
             Engine::FrameLoop::Step(1.0 / 60.0);
         bool ok = backend.SavePng(png);
+        if (check) {
+            // At least one pixel in two hundred differs from the background.
+            const Engine::Color bg = options.background;
+            long drawn = 0;
+            for (int y = 0; y < height; y += 2)
+                for (int x = 0; x < width; x += 2) {
+                    Engine::Color c = backend.PixelAt(x, y);
+                    drawn += std::abs(c.r - bg.r) + std::abs(c.g - bg.g) + std::abs(c.b - bg.b) > 0.05f ? 1 : 0;
+                }
+            long samples = static_cast<long>(width / 2) * (height / 2);
+            if (drawn * 200 < samples) {
+                std::printf("blank frame: %ld of %ld samples drawn\n", drawn, samples);
+                ok = false;
+            }
+        }
+        int players = PlayerManager::Instance() != nullptr ? PlayerManager::Instance()->GetPlayerCount() : 0;
         Engine::Presentation::SetBackend(nullptr);
         Engine::FrameLoop::Shutdown();
-        std::printf("%s %s\n", ok ? "wrote" : "could not write", png.c_str());
+        std::printf("%s %s (%d characters in the battle)\n", ok ? "wrote" : "could not write", png.c_str(), players);
         return ok ? 0 : 1;
     }
     // Until the window is closed or Escape is pressed (or for --frames frames).
