@@ -62,7 +62,7 @@ void ScrollRect::SetNormalized(float value, int axis)
         return;
     // The content's own units per viewport unit.
     float ratio = 1.0f;
-    if (RectTransform* view = ViewRect(); content->transform()->Parent() != nullptr) {
+    if (RectTransform* view = ViewRect(); view != nullptr && content->transform()->Parent() != nullptr) {
         float vs = axis == 0 ? view->transform()->LossyScale().x : view->transform()->LossyScale().y;
         float ps =
             axis == 0 ? content->transform()->Parent()->LossyScale().x : content->transform()->Parent()->LossyScale().y;
