@@ -3,11 +3,13 @@
 #include "engine/Camera.h"
 #include "engine/Drawing.h"
 #include "engine/Input.h"
+#include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/backends/sdl/SdlText.h"
 #include "engine/backends/sdl/SoftwareRaster.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 namespace EngineTest {
@@ -144,6 +146,74 @@ TEST(SoftwareRasterTest, SharedEdgesAreFilledOnce)
     Engine::SoftwareRaster::Fill(target, {{{0, 0}, solid}, {{16, 0}, solid}, {{0, 16}, solid}});
     EXPECT_EQ(pixels[1 * 16 + 5], 0xff000000u);
     EXPECT_EQ(pixels[1 * 16 + 6], 0xff00ff00u);
+}
+
+} // namespace
+} // namespace EngineTest
+
+namespace EngineTest {
+namespace {
+
+// The mixer on SDL's dummy sound driver: sources get channels of their own.
+TEST(SdlAudioTest, SourcesPlayAndStopOnTheirOwnChannels)
+{
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Engine::Resources::SetRoot(QUORVEL_ENGINE_TEST_ASSETS);
+    Engine::SdlAudio audio;
+    ASSERT_TRUE(audio.Ok());
+    Engine::AudioCall play;
+    play.clip = "Audio/Hum";
+    play.loop = true;
+    play.source = 1;
+    audio.Handle(play);
+    play.source = 2;
+    audio.Handle(play);
+    EXPECT_TRUE(audio.IsSounding(1));
+    EXPECT_TRUE(audio.IsSounding(2));
+    Engine::AudioCall stop = play;
+    stop.kind = Engine::AudioCall::Kind::Stop;
+    stop.source = 1;
+    audio.Handle(stop);
+    EXPECT_FALSE(audio.IsSounding(1));
+    EXPECT_TRUE(audio.IsSounding(2));
+    // A clip that is not there plays nothing.
+    Engine::AudioCall missing = play;
+    missing.source = 3;
+    missing.clip = "Audio/NoSuchClip";
+    audio.Handle(missing);
+    EXPECT_FALSE(audio.IsSounding(3));
+}
+
+double Area(const std::vector<Engine::Vector2>& p, const std::vector<int>& tris)
+{
+    double area = 0;
+    for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
+        auto a = p[static_cast<std::size_t>(tris[i])], b = p[static_cast<std::size_t>(tris[i + 1])],
+             c = p[static_cast<std::size_t>(tris[i + 2])];
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2.0;
+    }
+    return area;
+}
+
+// Concave outlines are cut into triangles that cover exactly their area,
+// whichever way they wind.
+TEST(ShapeMeshTest, ConcaveOutlinesTriangulateToTheirArea)
+{
+    struct Case {
+        const char* name;
+        std::vector<Engine::Vector2> points;
+        double area;
+    } cases[] = {
+        {"L", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 3.0},
+        {"L clockwise", {{0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}, {0, 0}}, 3.0},
+        {"crown", {{0, 0}, {4, 0}, {4, 4}, {3, 2}, {2, 4}, {1, 2}, {0, 4}}, 16 - 2 - 2}, // two notches of 2
+        {"arrow", {{0, 1}, {2, 0}, {1, 1}, {2, 2}}, 1.0},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> tris = Engine::ShapeMesh::Triangulate(c.points);
+        EXPECT_EQ(tris.size(), (c.points.size() - 2) * 3) << c.name;
+        EXPECT_NEAR(Area(c.points, tris), c.area, 1e-6) << c.name;
+    }
 }
 
 } // namespace

@@ -66,6 +66,12 @@ int SdlAudio::ChannelOf(std::uint64_t source) const
     return it == channels_.end() ? -1 : it->second;
 }
 
+bool SdlAudio::IsSounding(std::uint64_t source) const
+{
+    int channel = open_ ? ChannelOf(source) : -1;
+    return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
 void SdlAudio::Handle(const AudioCall& call)
 {
     if (!open_)

@@ -25,6 +25,8 @@ public:
 
     bool Ok() const { return open_; }
     void Handle(const AudioCall& call);
+    // Whether the source's sound is on a mixer channel now.
+    bool IsSounding(std::uint64_t source) const;
     static constexpr int SampleRate = 44100;
 
 private:
