@@ -1,8 +1,13 @@
 #include "PresentationFixture.h"
 
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
 #include "engine/Drawing.h"
+#include "engine/Image.h"
 #include "engine/Input.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/backends/sdl/SdlText.h"
@@ -213,6 +218,53 @@ TEST(ShapeMeshTest, ConcaveOutlinesTriangulateToTheirArea)
         std::vector<int> tris = Engine::ShapeMesh::Triangulate(c.points);
         EXPECT_EQ(tris.size(), (c.points.size() - 2) * 3) << c.name;
         EXPECT_NEAR(Area(c.points, tris), c.area, 1e-6) << c.name;
+    }
+}
+
+} // namespace
+} // namespace EngineTest
+
+namespace EngineTest {
+namespace {
+
+// UI graphics through the SDL2 backend: a filled image shows its filled
+// part only, a text puts glyphs inside its rectangle.
+TEST_F(SdlBackendTest, UiImagesFillAndTextsDraw)
+{
+    auto* root = Engine::GameObject::Create("Canvas");
+    root->AddComponent<Engine::RectTransform>();
+    root->AddComponent<Engine::Canvas>();
+    root->AddComponent<Engine::CanvasScaler>();
+    auto make = [root](const std::string& name, Engine::Vector2 lo, Engine::Vector2 hi) {
+        auto* o = Engine::GameObject::Create(name, root->transform());
+        auto* rect = o->AddComponent<Engine::RectTransform>();
+        rect->SetAnchorMin(lo);
+        rect->SetAnchorMax(hi);
+        rect->SetSizeDelta({0, 0});
+        return o;
+    };
+    auto* bar = make("Bar", {0, 0.5f}, {1, 1})->AddComponent<Engine::Image>();
+    bar->SetColor(Color::Red());
+    bar->ImageType = Engine::Image::Type::Filled;
+    bar->SetFillAmount(0.25f);
+    auto* text = make("Label", {0, 0}, {1, 0.5f})->AddComponent<Engine::Text>();
+    text->FontSize = 80;
+    text->SetText("<color=#00ff00>中文 OK</color>");
+    text->Alignment = Engine::TextAnchor::MiddleCenter;
+    Frame();
+    const Color background{0.62f, 0.82f, 0.94f, 1.0f};
+    EXPECT_TRUE(Near(backend->PixelAt(100, 100), Color::Red()));
+    EXPECT_TRUE(Near(backend->PixelAt(319, 100), Color::Red()));
+    EXPECT_TRUE(Near(backend->PixelAt(321, 100), background));
+    int green = 0;
+    for (int y = 360; y < 720; y += 2)
+        for (int x = 0; x < 1280; x += 2)
+            green += Near(backend->PixelAt(x, y), Color::Green(), 0.1f) ? 1 : 0;
+    EXPECT_GT(green, 200);
+    // Centred: nothing green near the left and right edges.
+    for (int y = 360; y < 720; y += 4) {
+        EXPECT_FALSE(Near(backend->PixelAt(20, y), Color::Green(), 0.3f));
+        EXPECT_FALSE(Near(backend->PixelAt(1260, y), Color::Green(), 0.3f));
     }
 }
 
