@@ -1,9 +1,11 @@
 #include "UiFixture.h"
 
+#include "engine/Camera.h"
 #include "engine/LayoutElement.h"
 #include "engine/LayoutGroup.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/LayoutUtility.h"
+#include "engine/RectTransformUtility.h"
 #include "engine/RichText.h"
 #include "engine/Text.h"
 #include "engine/TextMetrics.h"
@@ -231,6 +233,52 @@ TEST_F(UiLayoutTest, RichTextTagsSplitRuns)
     EXPECT_TRUE(runs[3].italic);
     EXPECT_EQ(runs[4].text, "<x>e</b>"); // unknown and unopened tags stay text
     EXPECT_EQ(Engine::RichText::Strip("<color=red>hp</color> <b>3</b>"), "hp 3");
+}
+
+} // namespace
+} // namespace EngineTest
+
+namespace EngineTest {
+namespace {
+
+// A canvas seen through a UI camera: it sits in the camera's view, and the
+// camera converts its world points to the same screen points an overlay
+// canvas would give.
+TEST_F(UiLayoutTest, AUiCameraConvertsCanvasPointsToTheScreen)
+{
+    auto* camera = Engine::GameObject::Create("UiCamera")->AddComponent<Engine::Camera>();
+    camera->SetOrthographicSize(360);
+    camera->SetPosition({100, 50, -10});
+    Engine::Canvas* canvas = MakeCanvas("Canvas");
+    canvas->WorldCamera = camera;
+    RectTransform* rect = MakeRect("Box", canvas, {0, 1}, {0, 1}, {0, 1}, {200, 100}, {10, -20});
+    rect->gameObject()->AddComponent<Engine::Image>();
+    for (int pass = 0; pass < 2; ++pass) {
+        Engine::Screen::SetSize(pass == 0 ? 1280 : 1920, pass == 0 ? 720 : 1080);
+        float s = pass == 0 ? 1.0f : 1.5f;
+        Frame();
+        SCOPED_TRACE(pass);
+        // The canvas keeps 1280 x 720 units; its lower left corner lies at the view's.
+        EXPECT_NEAR(canvas->transform()->Position().x, 100.0f, 1e-3);
+        Engine::Vector3 pivot = rect->transform()->Position();
+        EXPECT_NEAR(pivot.x, 100 - 640 + 10, 1e-3);
+        EXPECT_NEAR(pivot.y, 50 + 360 - 20, 1e-3);
+        Vector2 screen = Engine::RectTransformUtility::WorldToScreenPoint(camera, pivot);
+        EXPECT_NEAR(screen.x, 10 * s, 1e-3);
+        EXPECT_NEAR(screen.y, 20 * s, 1e-3);
+        const Engine::UiDraw* d = Drawn("Box");
+        ASSERT_NE(d, nullptr);
+        EXPECT_NEAR(d->screenRect.width, 200 * s, 1e-3);
+        EXPECT_TRUE(Engine::RectTransformUtility::RectangleContainsScreenPoint(*rect, {15 * s, 25 * s}, camera));
+        EXPECT_TRUE(Engine::RectTransformUtility::RectangleContainsScreenPoint(*rect, {209 * s, 119 * s}, camera));
+        EXPECT_FALSE(Engine::RectTransformUtility::RectangleContainsScreenPoint(*rect, {5 * s, 25 * s}, camera));
+        EXPECT_FALSE(Engine::RectTransformUtility::RectangleContainsScreenPoint(*rect, {15 * s, 125 * s}, camera));
+        Vector2 local;
+        Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, Vector2{110 * s, 70 * s}, camera,
+                                                                         local);
+        EXPECT_NEAR(local.x, 100.0f, 1e-2);
+        EXPECT_NEAR(local.y, -50.0f, 1e-2);
+    }
 }
 
 } // namespace
