@@ -1,5 +1,6 @@
 #include "engine/Camera.h"
 
+#include "engine/Canvas.h"
 #include "engine/Drawing.h"
 #include "engine/Transform.h"
 
@@ -55,9 +56,15 @@ Vector3 Camera::ScreenToWorldPoint(Vector2 screen) const
 
 Camera* Camera::Current()
 {
-    for (Camera* camera : All())
-        if (camera->IsActiveAndEnabled())
+    for (Camera* camera : All()) {
+        if (!camera->IsActiveAndEnabled() || !camera->drawsWorld_)
+            continue;
+        bool ui = false;
+        for (Canvas* canvas : Canvas::All())
+            ui = ui || canvas->WorldCamera.Get() == camera;
+        if (!ui)
             return camera;
+    }
     return nullptr;
 }
 

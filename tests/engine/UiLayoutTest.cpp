@@ -283,3 +283,22 @@ TEST_F(UiLayoutTest, AUiCameraConvertsCanvasPointsToTheScreen)
 
 } // namespace
 } // namespace EngineTest
+
+namespace EngineTest {
+namespace {
+
+// A UI camera made before the battle's never becomes the world's view.
+TEST_F(UiLayoutTest, AUiCameraIsNotTheWorldCamera)
+{
+    auto* ui = Engine::GameObject::Create("UiCamera")->AddComponent<Engine::Camera>();
+    EXPECT_EQ(Engine::Camera::Current(), ui);
+    MakeCanvas("Canvas")->WorldCamera = ui;
+    EXPECT_EQ(Engine::Camera::Current(), nullptr);
+    auto* world = Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+    EXPECT_EQ(Engine::Camera::Current(), world);
+    world->SetDrawsWorld(false);
+    EXPECT_EQ(Engine::Camera::Current(), nullptr);
+}
+
+} // namespace
+} // namespace EngineTest
