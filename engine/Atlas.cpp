@@ -19,6 +19,41 @@ Sprite::Shape ShapeOf(const std::string& name, const std::string& what)
     throw std::runtime_error(what + ": unknown shape \"" + name + "\" (roundedRect, circle or polygon)");
 }
 
+void ReadShape(const nlohmann::json& j, const std::string& what, Sprite::Shape& shape, float& radius,
+               std::vector<Vector2>& points, Color& fill, Color& outline, float& outlineWidth)
+{
+    shape = ShapeOf(JsonReading::String(j, "shape", what, "roundedRect"), what);
+    radius = JsonReading::Number(j, "radius", what, 0.0f);
+    if (j.contains("fill"))
+        fill = JsonReading::ColorOf(j["fill"], what + " fill");
+    if (j.contains("outline"))
+        outline = JsonReading::ColorOf(j["outline"], what + " outline");
+    outlineWidth = JsonReading::Number(j, "outlineWidth", what, 0.0f);
+    if (j.contains("points")) {
+        if (!j["points"].is_array())
+            throw std::runtime_error(what + " points: expected a list of [x, y]");
+        for (const auto& point : j["points"])
+            points.push_back(JsonReading::Pair(point, what + " point"));
+    }
+    if (shape == Sprite::Shape::Polygon && points.size() < 3)
+        throw std::runtime_error(what + ": a polygon needs at least 3 points");
+}
+
+Sprite::Part ReadPart(const nlohmann::json& j, const std::string& what)
+{
+    JsonReading::Object(j, what);
+    JsonReading::OnlyKeys(j, {"shape", "offset", "size", "radius", "points", "fill", "outline", "outlineWidth"}, what);
+    Sprite::Part part;
+    if (j.contains("offset"))
+        part.offset = JsonReading::Pair(j["offset"], what + " offset");
+    if (j.contains("size"))
+        part.size = JsonReading::Pair(j["size"], what + " size");
+    if (part.size.x <= 0.0f || part.size.y <= 0.0f)
+        throw std::runtime_error(what + ": the size must be above 0");
+    ReadShape(j, what, part.shape, part.cornerRadius, part.points, part.fill, part.outline, part.outlineWidth);
+    return part;
+}
+
 std::shared_ptr<const Sprite> ReadSprite(const nlohmann::json& j, const std::string& atlasName, std::size_t index)
 {
     std::string what = "sprite " + std::to_string(index);
@@ -29,30 +64,24 @@ std::shared_ptr<const Sprite> ReadSprite(const nlohmann::json& j, const std::str
         throw std::runtime_error(what + ": the name is empty");
     what = "sprite \"" + sprite->name + "\"";
     JsonReading::OnlyKeys(
-        j, {"name", "shape", "size", "pivot", "radius", "points", "fill", "outline", "outlineWidth", "label"}, what);
+        j, {"name", "shape", "size", "pivot", "radius", "points", "fill", "outline", "outlineWidth", "label", "parts"},
+        what);
     sprite->atlas = atlasName;
-    sprite->shape = ShapeOf(JsonReading::String(j, "shape", what, "roundedRect"), what);
     if (j.contains("size"))
         sprite->size = JsonReading::Pair(j["size"], what + " size");
     if (sprite->size.x <= 0.0f || sprite->size.y <= 0.0f)
         throw std::runtime_error(what + ": the size must be above 0");
     if (j.contains("pivot"))
         sprite->pivot = JsonReading::Pair(j["pivot"], what + " pivot");
-    sprite->cornerRadius = JsonReading::Number(j, "radius", what, 0.0f);
-    if (j.contains("fill"))
-        sprite->fill = JsonReading::ColorOf(j["fill"], what + " fill");
-    if (j.contains("outline"))
-        sprite->outline = JsonReading::ColorOf(j["outline"], what + " outline");
-    sprite->outlineWidth = JsonReading::Number(j, "outlineWidth", what, 0.0f);
+    ReadShape(j, what, sprite->shape, sprite->cornerRadius, sprite->points, sprite->fill, sprite->outline,
+              sprite->outlineWidth);
     sprite->label = JsonReading::String(j, "label", what);
-    if (j.contains("points")) {
-        if (!j["points"].is_array())
-            throw std::runtime_error(what + " points: expected a list of [x, y]");
-        for (const auto& point : j["points"])
-            sprite->points.push_back(JsonReading::Pair(point, what + " point"));
+    if (j.contains("parts")) {
+        if (!j["parts"].is_array())
+            throw std::runtime_error(what + " parts: expected a list of shapes");
+        for (const auto& part : j["parts"])
+            sprite->parts.push_back(ReadPart(part, what + " part " + std::to_string(sprite->parts.size())));
     }
-    if (sprite->shape == Sprite::Shape::Polygon && sprite->points.size() < 3)
-        throw std::runtime_error(what + ": a polygon needs at least 3 points");
     return sprite;
 }
 

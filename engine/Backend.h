@@ -51,6 +51,45 @@ struct WorldDraw {
     float characterSize = 1.0f;
 };
 
+// One run of UI text in one style (rich-text tags split a text into runs).
+struct TextRun {
+    std::string text;
+    Color color = Color::White();
+    int fontSize = 14;
+    bool bold = false;
+    bool italic = false;
+};
+
+// One UI graphic drawn in a frame, in drawing order (canvases by sorting
+// order, then depth first in hierarchy order). Rectangles are screen pixels
+// from the top left, axis-aligned.
+struct UiDraw {
+    enum class Kind { Image, Text };
+    enum class Fill { None, Horizontal, Vertical, Radial360 };
+    enum class Align { Left, Center, Right };
+    enum class VAlign { Top, Middle, Bottom };
+    Kind kind = Kind::Image;
+    std::string objectName;
+    int canvasOrder = 0;
+    Rect screenRect;
+    bool clipped = false; // clipRect applies (masks, scroll views)
+    Rect clipRect;
+    Color color = Color::White(); // alpha includes canvas groups
+    // Images: the sprite (none: a plain rectangle) and its fill.
+    std::shared_ptr<const Sprite> sprite;
+    Fill fill = Fill::None;
+    float fillAmount = 1.0f;
+    int fillOrigin =
+        0; // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
+    bool fillClockwise = true;
+    // Texts: the runs (colour with alpha applied), alignment, wrapping.
+    std::vector<TextRun> runs;
+    Align align = Align::Left;
+    VAlign valign = VAlign::Top;
+    bool wrap = true;
+    float lineSpacing = 1.0f;
+};
+
 // One reported audio event. `source` identifies the audio source for the
 // life of the process.
 struct AudioCall {
@@ -66,7 +105,7 @@ struct AudioCall {
 
 // What the engine draws and plays through. Each frame, at the render seam
 // after LateUpdate and OnGUI: BeginFrame, the world items back to front,
-// the immediate-mode calls of the frame, EndFrame. Audio calls come when a
+// the UI graphics, the immediate-mode calls of the frame, EndFrame. Audio calls come when a
 // sound starts (a delayed start at the first render seam it is due),
 // stops, or changes volume, mute or loop while playing.
 class Backend {
@@ -74,9 +113,14 @@ public:
     virtual ~Backend() = default;
     virtual void BeginFrame(const FrameView& view) = 0;
     virtual void Draw(const WorldDraw& item) = 0;
+    // The UI graphics, after the world items and before the immediate calls.
+    virtual void DrawUi(const UiDraw& item) = 0;
     virtual void DrawImmediate(const std::vector<DrawCall>& calls) = 0;
     virtual void EndFrame() = 0;
     virtual void Audio(const AudioCall& call) = 0;
+    // Called at the start of every frame, before the queued input is
+    // applied: a window backend moves its events into the input seam here.
+    virtual void PollInput() {}
 };
 
 } // namespace Engine

@@ -32,14 +32,24 @@ public:
     void SetPosition(Vector3 position);
     // Half the view's width and height.
     Vector2 HalfExtents() const;
+    // A world point on the screen, in pixels from the top left, and back
+    // (z of the result: the camera's z).
+    Vector2 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector2 screen) const;
+
+    // Whether the backend may draw the world through it (true when made).
+    bool DrawsWorld() const { return drawsWorld_; }
+    void SetDrawsWorld(bool draws) { drawsWorld_ = draws; }
 
     // The first camera, in order of creation, that is enabled on an active
-    // object; none without one.
+    // object and draws the world; a camera that some canvas uses as its
+    // world camera is a UI camera and is passed over. None without one.
     static Camera* Current();
 
 private:
     float orthographicSize_ = 5.0f;
     float aspect_ = 0.0f;
+    bool drawsWorld_ = true;
     static std::vector<Camera*>& All();
 };
 

@@ -45,6 +45,7 @@ void FrameLoop::Frame()
     Time::BeginFrame(GetClock().Now());
     Drawing::BeginFrame();
     Debug::DispatchPending();
+    Presentation::GetBackend().PollInput();
     Input::BeginFrame();
     while (Time::NextFixedStep())
         RoutineScheduler::RunFixedStep();

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/UiSystem.h"
 
 #include <array>
 #include <map>
@@ -12,13 +13,14 @@ namespace {
 
 constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::Count);
 
-enum class RawKind { Key, Down, Move, Up };
+enum class RawKind { Key, Down, Move, Up, Text };
 struct RawEvent {
     RawKind kind;
     KeyCode key = KeyCode::None;
     bool down = false;
     int pointer = 0;
     Vector2 position;
+    std::string text;
 };
 
 struct PointerState {
@@ -38,6 +40,8 @@ struct InputState {
     std::vector<RawEvent> queue;
     std::map<int, PointerState> pointers;
     Input::HitTest hitTest;
+    std::string typed;
+    bool textInput = false;
 };
 
 InputState& S()
@@ -90,7 +94,7 @@ PointerEventData Data(int id, const PointerState& p, Vector2 delta)
     return {id, p.position, p.pressPosition, delta, p.press.Get()};
 }
 
-GameObject* Hit(Vector2 position) { return S().hitTest ? S().hitTest(position) : nullptr; }
+GameObject* Hit(Vector2 position) { return S().hitTest ? S().hitTest(position) : UiSystem::Raycast(position); }
 
 void Enter(GameObject* o, const PointerEventData& d)
 {
@@ -183,10 +187,24 @@ bool Input::AnyKey()
     return false;
 }
 
-void Input::QueueKey(KeyCode key, bool down) { S().queue.push_back({RawKind::Key, key, down, 0, {}}); }
-void Input::QueuePointerDown(int id, Vector2 p) { S().queue.push_back({RawKind::Down, KeyCode::None, true, id, p}); }
-void Input::QueuePointerMove(int id, Vector2 p) { S().queue.push_back({RawKind::Move, KeyCode::None, true, id, p}); }
-void Input::QueuePointerUp(int id, Vector2 p) { S().queue.push_back({RawKind::Up, KeyCode::None, false, id, p}); }
+void Input::QueueKey(KeyCode key, bool down) { S().queue.push_back({RawKind::Key, key, down, 0, {}, {}}); }
+void Input::QueuePointerDown(int id, Vector2 p)
+{
+    S().queue.push_back({RawKind::Down, KeyCode::None, true, id, p, {}});
+}
+void Input::QueuePointerMove(int id, Vector2 p)
+{
+    S().queue.push_back({RawKind::Move, KeyCode::None, true, id, p, {}});
+}
+void Input::QueuePointerUp(int id, Vector2 p) { S().queue.push_back({RawKind::Up, KeyCode::None, false, id, p, {}}); }
+void Input::QueueText(const std::string& utf8)
+{
+    if (!utf8.empty())
+        S().queue.push_back({RawKind::Text, KeyCode::None, false, 0, {}, utf8});
+}
+const std::string& Input::InputString() { return S().typed; }
+void Input::SetTextInputActive(bool active) { S().textInput = active; }
+bool Input::TextInputActive() { return S().textInput; }
 
 bool Input::IsPointerPressed(int pointerId)
 {
@@ -201,6 +219,7 @@ void Input::BeginFrame()
     InputState& s = S();
     s.wentDown.fill(false);
     s.wentUp.fill(false);
+    s.typed.clear();
     std::vector<RawEvent> events;
     events.swap(s.queue);
     for (const RawEvent& e : events) {
@@ -216,6 +235,7 @@ void Input::BeginFrame()
         case RawKind::Down: PointerDown(e.pointer, e.position); break;
         case RawKind::Move: PointerMove(e.pointer, e.position); break;
         case RawKind::Up: PointerUp(e.pointer, e.position); break;
+        case RawKind::Text: s.typed += e.text; break;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/Vector2.h"
 
 #include <functional>
+#include <string>
 
 namespace Engine {
 
@@ -33,8 +34,18 @@ public:
     static void QueuePointerUp(int pointerId, Vector2 position);
     static bool IsPointerPressed(int pointerId);
 
-    // Which object a screen point is over; the UI layer provides it (none
-    // by default).
+    // Typed text (UTF-8), as the window's text input gives it: queued like
+    // the other events, readable for one frame through InputString().
+    static void QueueText(const std::string& utf8);
+    static const std::string& InputString();
+    // Whether a text field wants typed text; a window backend turns its text
+    // input (and any input method) on and off with it.
+    static void SetTextInputActive(bool active);
+    static bool TextInputActive();
+
+    // Which object a screen point is over: by default the UI graphic on top
+    // (UiSystem::Raycast); a test or a tool may put another in place (none:
+    // the default again).
     using HitTest = std::function<GameObject*(Vector2)>;
     static void SetHitTest(HitTest hitTest);
     static float DragThreshold() { return 10.0f; }

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
 #include "engine/Transform.h"
+#include "engine/UiSystem.h"
 #include "engine/backends/null/NullBackend.h"
 
 #include <algorithm>
@@ -95,6 +96,7 @@ void Presentation::Render()
         for (const WorldDraw& item : items)
             backend.Draw(item);
     }
+    UiSystem::Render(backend);
     backend.DrawImmediate(Drawing::Calls());
     backend.EndFrame();
 }

@@ -8,6 +8,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
+#include "engine/UiComponents.h"
 
 namespace Engine {
 
@@ -103,6 +104,7 @@ void RegisterPresentationComponents()
         .Property<bool>("mute", [](AudioSource& s, bool v) { s.SetMute(v); })
         .Method("Play", &AudioSource::Play)
         .Method("Stop", &AudioSource::Stop);
+    RegisterUiComponents();
 }
 
 } // namespace Engine

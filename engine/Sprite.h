@@ -15,6 +15,19 @@ namespace Engine {
 struct Sprite {
     enum class Shape { RoundedRect, Circle, Polygon };
 
+    // A further shape drawn over the first, placed by its lower left corner
+    // in the sprite's units from the sprite's lower left corner.
+    struct Part {
+        Shape shape = Shape::RoundedRect;
+        Vector2 offset;
+        Vector2 size{1.0f, 1.0f};
+        float cornerRadius = 0.0f;
+        std::vector<Vector2> points;
+        Color fill = Color::White();
+        Color outline = Color::Clear();
+        float outlineWidth = 0.0f;
+    };
+
     std::string name;
     std::string atlas; // the atlas name it belongs to
     Shape shape = Shape::RoundedRect;
@@ -25,7 +38,8 @@ struct Sprite {
     Color fill = Color::White();
     Color outline = Color::Clear();
     float outlineWidth = 0.0f;
-    std::string label; // optional short text drawn over the shape
+    std::string label;       // optional short text drawn over the shape
+    std::vector<Part> parts; // drawn in order after the first shape
 };
 
 } // namespace Engine

@@ -9,6 +9,8 @@ PACKAGES=(
   libenet-dev libprotobuf-dev protobuf-compiler zlib1g-dev
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev
   libbox2d-dev libfixmath-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libfontconfig-dev fontconfig fonts-wqy-microhei
 )
 
 missing=()

@@ -8,6 +8,7 @@ void NullBackend::BeginFrame(const FrameView& view)
 {
     view_ = view;
     draws_.clear();
+    ui_.clear();
     immediate_.clear();
 }
 
@@ -22,6 +23,7 @@ void NullBackend::Clear()
 {
     view_ = {};
     draws_.clear();
+    ui_.clear();
     immediate_.clear();
     audio_.clear();
     frames_ = 0;
