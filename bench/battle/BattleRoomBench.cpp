@@ -63,6 +63,8 @@ struct Battle {
     double wallSeconds = 0;
     int steps = 0;
     double battleSeconds = 0;
+    int bursts = 0;
+    int kills = 0;
 };
 
 Battle RunBattle()
@@ -142,6 +144,10 @@ Battle RunBattle()
     battle.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     battle.steps = GameTimer::Instance().frameCount;
     battle.battleSeconds = battle.steps * interval;
+    for (Player* player : PlayerManager::Instance()->GetAllPlayers()) {
+        battle.bursts += player->breakCount();
+        battle.kills += player->killCount();
+    }
 
     Engine::FrameLoop::Reset();
     Messenger::Clear();
@@ -157,21 +163,28 @@ void BM_TenCharactersWholeBattle(benchmark::State& state)
     double wall = 0;
     double battleTime = 0;
     int steps = 0;
+    int bursts = 0;
+    int kills = 0;
     for (auto _ : state) {
         Battle battle = RunBattle();
         samples.insert(samples.end(), battle.stepMicros.begin(), battle.stepMicros.end());
         wall += battle.wallSeconds;
         battleTime += battle.battleSeconds;
         steps = battle.steps;
+        bursts = battle.bursts;
+        kills = battle.kills;
     }
     std::sort(samples.begin(), samples.end());
     auto at = [&](double q) {
-        return samples.empty() ? 0.0 : samples[std::min(samples.size() - 1, static_cast<std::size_t>(q * samples.size()))];
+        return samples.empty() ? 0.0
+                               : samples[std::min(samples.size() - 1, static_cast<std::size_t>(q * samples.size()))];
     };
     double sum = 0;
     for (double s : samples)
         sum += s;
     state.counters["steps"] = steps;
+    state.counters["balloons_burst"] = bursts;
+    state.counters["kills"] = kills;
     state.counters["median_us"] = at(0.5);
     state.counters["p99_us"] = at(0.99);
     state.counters["mean_us"] = samples.empty() ? 0.0 : sum / static_cast<double>(samples.size());
