@@ -148,7 +148,7 @@ void GateService::Match(PeerId peer, const Incoming& message, PlayerRecord& play
     settings.playerCount = static_cast<std::uint32_t>(std::max(1, row->PlayerCount));
     settings.roomTimeSeconds = context_.options.roomTimeSeconds.value_or(row->RoomTime);
     settings.timeCanEnterSeconds = std::max(0, row->TimeCanEnter);
-    settings.mapId = static_cast<std::uint32_t>(std::max(0, row->MapsID));
+    settings.mapId = static_cast<std::uint32_t>(std::max(0, context_.options.roomMapId.value_or(row->MapsID)));
     settings.aiMax = static_cast<std::uint32_t>(std::max(0, row->AIMax));
 
     BattleRoom* room = nullptr;

@@ -11,6 +11,7 @@ std::string ServerOptions::Usage()
            "  --new-player-guide-end 0|1  tutorial flag of new players (default 0: tutorial to do)\n"
            "  --new-player-coins N   coins of new players (default 0)\n"
            "  --room-time S          every room lasts S seconds instead of its table's RoomTime\n"
+           "  --room-map N           every room plays on map N instead of its table's MapsID\n"
            "  --result-wait MS       how long a finished room waits for results (default 30000)\n"
            "  --queue-step MS        interval of the login queue's notices (default 300)\n"
            "  --token-lifetime MS    how long a logon token stays valid (default 60000)\n"
@@ -94,6 +95,15 @@ bool ServerOptions::Parse(const std::vector<std::string>& args, std::string& err
                 resultWaitMs = *number;
             else
                 queueStepMs = *number;
+        } else if (option == "--room-map") {
+            if (!next(value))
+                return false;
+            auto map = ParseInteger(value, 1, 1000000);
+            if (!map) {
+                error = option + " takes a positive whole number";
+                return false;
+            }
+            roomMapId = static_cast<std::int32_t>(*map);
         } else if (option == "--token-lifetime" || option == "--login-timeout" || option == "--handshake-timeout") {
             if (!next(value))
                 return false;

@@ -24,6 +24,8 @@ struct ServerOptions {
     bool allowControl = false;
     // Replaces every room's "RoomTime" (seconds), for short test battles.
     std::optional<std::int32_t> roomTimeSeconds;
+    // Replaces every room's "MapsID", for test battles on another map.
+    std::optional<std::int32_t> roomMapId;
     // How long a room waits for result reports after its last frame.
     std::int64_t resultWaitMs = 30000;
     // Interval of the login queue's waiting-count notices.

@@ -15,6 +15,7 @@
 #include "battle/player/Player.h"
 #include "battle/player/PlayerManager.h"
 #include "data/DataCenter.h"
+#include "data/config/CSV_b_map_template.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "gateproto/gateproto.pb.h"
@@ -220,11 +221,15 @@ TEST_F(BattleTraceTest, DroppedClientsReconnectAndStillAgree)
         ASSERT_EQ(theOther.hashes[i], trace->Hashes()[i]) << "first difference at step " << i + 1;
 }
 
-TEST_F(BattleTraceTest, TwoScriptedPlayersFightAWholeBattleWithEqualStates)
+// Two scripted players fight a whole battle on each map (the server puts
+// the solo room on it) and compute equal states at every step.
+class ScriptedBattleTest : public BattleTraceTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ScriptedBattleTest, TwoScriptedPlayersFightAWholeBattleWithEqualStates)
 {
     const int seconds = 12;
     const int steps = seconds * kInnerFramesPerSecond;
-    auto server = StartServer({"--room-time", std::to_string(seconds)});
+    auto server = StartServer({"--room-time", std::to_string(seconds), "--room-map", std::to_string(GetParam())});
     ASSERT_TRUE(server);
     ShortenRooms(steps);
     ASSERT_EQ(LogIn(*server), true);
@@ -233,6 +238,7 @@ TEST_F(BattleTraceTest, TwoScriptedPlayersFightAWholeBattleWithEqualStates)
     PlayScriptedUntilTheEnd(0);
     const Other theOther = WaitForOther();
 
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().name, CSV_b_map_template::FindData(GetParam())->MapName);
     EXPECT_EQ(theOther.exitCode, 0);
     EXPECT_EQ(theOther.steps, steps);
     ASSERT_NE(trace, nullptr);
@@ -240,11 +246,13 @@ TEST_F(BattleTraceTest, TwoScriptedPlayersFightAWholeBattleWithEqualStates)
     ASSERT_EQ(theOther.hashes.size(), trace->Hashes().size());
     for (std::size_t i = 0; i < trace->Hashes().size(); ++i)
         ASSERT_EQ(theOther.hashes[i], trace->Hashes()[i]) << "first difference at step " << i + 1;
-    // Both characters flew: neither is still where it entered.
+    // Both characters lived and flew.
     ASSERT_EQ(PlayerManager::Instance()->GetPlayerCount(), 2);
     for (Player* player : PlayerManager::Instance()->GetAllPlayers())
         EXPECT_GT(player->lifeAliveTime + DFloat(player->isDead ? 1 : 0), DFloat(0)) << player->id;
 }
+
+INSTANTIATE_TEST_SUITE_P(Maps, ScriptedBattleTest, ::testing::Values(1, 2, 3));
 
 } // namespace
 } // namespace E2e
