@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "core/Errors.h"
 #include "physics/Collision/DynamicTree.h"
 #include "physics/Collision/DynamicTreeBroadPhase.h"
+#include "physics/Collision/ProxyPairSet.h"
 #include "physics/Collision/Sorter.h"
 
 namespace PhysicsTest {
@@ -167,6 +170,42 @@ struct Tagged {
     int tag;
     int CompareTo(const Tagged& other) const { return value < other.value ? -1 : (value > other.value ? 1 : 0); }
 };
+
+// Random inserts and erases, with ids from a small range so that runs of
+// neighbouring slots form and wrap, against an ordered set; the table grows
+// several times on the way.
+TEST(ProxyPairSet, AgreesWithAnOrderedSetUnderChurn)
+{
+    Collision::ProxyPairSet set;
+    std::set<std::pair<int, int>> reference;
+    std::uint64_t state = 99;
+    auto next = [&state](int range) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((state >> 33) % static_cast<std::uint64_t>(range));
+    };
+    for (int round = 0; round < 20000; ++round) {
+        int a = next(120);
+        int b = next(120);
+        if (a == b)
+            continue;
+        std::pair<int, int> key(a < b ? a : b, a < b ? b : a);
+        if (next(3) != 0) {
+            set.Insert(a, b);
+            reference.insert(key);
+        } else {
+            set.Erase(b, a);
+            reference.erase(key);
+        }
+        ASSERT_EQ(set.size(), reference.size());
+        if (round % 97 == 0) {
+            for (int i = 0; i < 120; ++i) {
+                for (int j = i + 1; j < 120; ++j)
+                    ASSERT_EQ(set.Contains(j, i), reference.count({i, j}) == 1) << i << " " << j;
+            }
+        }
+    }
+    EXPECT_GT(reference.size(), 1000u);
+}
 
 TEST(Sorter, SortsStablyByCompareTo)
 {

@@ -77,7 +77,14 @@ void DynamicTreeBroadPhase::UpdatePairs(const BroadphaseDelegate& callback)
     // The pair handler reads both proxies, their fixtures, the fixtures'
     // bodies and the head of a body's contact list, all scattered over
     // memory: fetch them in stages a few pairs ahead.
-    auto ahead = [this](const Pair& pair, int distance) {
+    // Pairs that already have a contact (most of them) are skipped without
+    // reading their proxies.
+    auto known = [this](const Pair& pair) {
+        return _knownPairs != nullptr && _knownPairs->Contains(pair.ProxyIdA, pair.ProxyIdB);
+    };
+    auto ahead = [this, &known](const Pair& pair, int distance) {
+        if (known(pair))
+            return;
         const Dynamics::FixtureProxy* proxyA = _tree.UserDataAt(pair.ProxyIdA);
         const Dynamics::FixtureProxy* proxyB = _tree.UserDataAt(pair.ProxyIdB);
         if (proxyA == nullptr || proxyB == nullptr)
@@ -111,7 +118,7 @@ void DynamicTreeBroadPhase::UpdatePairs(const BroadphaseDelegate& callback)
             __builtin_prefetch(bodyB->ContactList);
     };
     ReportPairsOnce(
-        _pairBuffer, [this](int id) { return _tree.GetUserData(id); }, callback, ahead);
+        _pairBuffer, [this](int id) { return _tree.GetUserData(id); }, callback, ahead, known);
 }
 
 void DynamicTreeBroadPhase::Query(const std::function<bool(int)>& callback, const AABB& aabb)

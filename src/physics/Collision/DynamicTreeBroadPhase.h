@@ -28,6 +28,7 @@ public:
     void GetFatAABB(int proxyId, AABB& aabb) override { _tree.GetFatAABB(proxyId, aabb); }
     void Query(const std::function<bool(int)>& callback, const AABB& aabb) override;
     void RayCast(const std::function<DFloat(const RayCastInput&, int)>& callback, const RayCastInput& input) override;
+    void SetKnownPairs(const ProxyPairSet* pairs) override { _knownPairs = pairs; }
 
     int TreeHeight() const { return _tree.GetHeight(); }
     const DynamicTree<Dynamics::FixtureProxy>& Tree() const { return _tree; }
@@ -44,6 +45,7 @@ private:
     std::vector<Pair> _pairBuffer;
     int _proxyCount = 0;
     int _queryProxyId = NullProxy;
+    const ProxyPairSet* _knownPairs = nullptr;
     DynamicTree<Dynamics::FixtureProxy> _tree;
 };
 

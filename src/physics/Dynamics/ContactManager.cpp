@@ -66,6 +66,7 @@ ContactManager::ContactManager(Dynamics::World* world, std::unique_ptr<Collision
     _removeList.reserve(8);
     _releaseScratch.reserve(256);
     OnBroadphaseCollision = [this](FixtureProxy& a, FixtureProxy& b) { AddPair(a, b); };
+    BroadPhase->SetKnownPairs(&_contactPairs);
 }
 
 ContactManager::~ContactManager() = default;
@@ -128,6 +129,27 @@ void ContactManager::AddPair(FixtureProxy& proxyA, FixtureProxy& proxyB)
     Body* contactBodyB = c->_bodyB;
     LinkAtHead(c->NodeA, c, contactBodyA, contactBodyB);
     LinkAtHead(c->NodeB, c, contactBodyB, contactBodyA);
+    ListPair(c);
+}
+
+void ContactManager::ListPair(Contact* contact)
+{
+    _contactPairs.Insert(contact->_proxyIdA, contact->_proxyIdB);
+    contact->_pairListed = true;
+}
+
+void ContactManager::UnlistPair(Contact* contact)
+{
+    if (!contact->_pairListed)
+        return;
+    _contactPairs.Erase(contact->_proxyIdA, contact->_proxyIdB);
+    contact->_pairListed = false;
+}
+
+void ContactManager::UnlistPairs(const Body* body)
+{
+    for (const ContactEdge* edge = body->ContactList; edge != nullptr; edge = edge->Next)
+        UnlistPair(edge->Contact);
 }
 
 Contact* ContactManager::CreateContact(Fixture* fixtureA, int indexA, Fixture* fixtureB, int indexB)
@@ -177,6 +199,7 @@ void ContactManager::Destroy(Contact* contact)
 
     Unlink(contact->NodeA, bodyA);
     Unlink(contact->NodeB, bodyB);
+    UnlistPair(contact);
 
     contact->Flags |= ContactFlags::GC;
     _removeList.push_back(contact);

@@ -151,6 +151,9 @@ public:
     // number.
     int _bodyIdA = 0;
     int _bodyIdB = 0;
+    // Internal: whether the contact manager's set of contact pairs holds
+    // this contact's two proxies.
+    bool _pairListed = false;
     std::uint64_t _serial = 0;
 
     Collision::Manifold Manifold;
