@@ -155,6 +155,10 @@ public:
     // Internal: head of the body's contact edges, newest first (kept by the
     // contact manager; walked by the island search).
     Contacts::ContactEdge* ContactList = nullptr;
+    // Internal: how many contacts of ContactList are touching (kept by the
+    // contacts and the contact manager), so that the island search passes
+    // over the lists that hold none.
+    int TouchingContactCount = 0;
     // Internal: read and written through the velocity operations.
     DVector2 LinearVelocityInternal;
     DFloat AngularVelocityInternal;

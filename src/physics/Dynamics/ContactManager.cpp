@@ -200,6 +200,10 @@ void ContactManager::Destroy(Contact* contact)
     Unlink(contact->NodeA, bodyA);
     Unlink(contact->NodeB, bodyB);
     UnlistPair(contact);
+    if (contact->IsTouching()) {
+        --bodyA->TouchingContactCount;
+        --bodyB->TouchingContactCount;
+    }
 
     contact->Flags |= ContactFlags::GC;
     _removeList.push_back(contact);

@@ -186,17 +186,21 @@ void World::Solve(const TimeStep& step)
 
     // Islands are seeded from the last body backwards.
     for (int index = bodyCount - 1; index >= 0; --index) {
-        // Most seeds make an island of their own whose search walks the
-        // seed's contact list: fetch the list's first edges (in contacts
-        // scattered over memory) a few seeds ahead.
+        // Most seeds make an island of their own, and most of those have no
+        // touching contact to walk: fetch the bodies a few seeds ahead, and
+        // the first edges (in contacts scattered over memory) of those that
+        // have touching contacts.
+        if (index >= 8)
+            __builtin_prefetch(_bodyList[static_cast<std::size_t>(index - 8)]);
         if (index >= 4) {
-            const ContactEdge* edge = _bodyList[static_cast<std::size_t>(index - 4)]->ContactList;
-            if (edge != nullptr)
-                __builtin_prefetch(edge);
+            const Body* ahead = _bodyList[static_cast<std::size_t>(index - 4)];
+            if (ahead->TouchingContactCount > 0)
+                __builtin_prefetch(ahead->ContactList);
         }
         if (index >= 2) {
-            const ContactEdge* edge = _bodyList[static_cast<std::size_t>(index - 2)]->ContactList;
-            if (edge != nullptr) {
+            const Body* ahead = _bodyList[static_cast<std::size_t>(index - 2)];
+            const ContactEdge* edge = ahead->ContactList;
+            if (ahead->TouchingContactCount > 0 && edge != nullptr) {
                 __builtin_prefetch(edge->Contact);
                 if (edge->Next != nullptr)
                     __builtin_prefetch(edge->Next);
@@ -222,8 +226,9 @@ void World::Solve(const TimeStep& step)
             Island.Add(b);
             b->SetAwake(true);
 
-            // Static bodies do not carry the island further.
-            if (b->BodyType() == BodyType::Static)
+            // Static bodies do not carry the island further, and only
+            // touching contacts do.
+            if (b->BodyType() == BodyType::Static || b->TouchingContactCount == 0)
                 continue;
 
             for (ContactEdge* ce = b->ContactList; ce != nullptr; ce = ce->Next) {

@@ -162,6 +162,9 @@ public:
     int TOICount = 0;
 
 private:
+    // Sets or clears the Touching flag, keeping the bodies' counts of
+    // touching contacts while the contact is linked (not destroyed).
+    void SetTouching(bool touching);
     // False once a fixture of the contact has been destroyed.
     bool FixturesAlive() const;
     void Evaluate(Collision::Manifold& manifold, const Common::Transform& transformA,
