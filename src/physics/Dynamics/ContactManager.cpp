@@ -64,7 +64,6 @@ ContactManager::ContactManager(Dynamics::World* world, std::unique_ptr<Collision
     : BroadPhase(std::move(broadPhase)), _world(world)
 {
     _removeList.reserve(8);
-    _releaseScratch.reserve(256);
     OnBroadphaseCollision = [this](FixtureProxy& a, FixtureProxy& b) { AddPair(a, b); };
     BroadPhase->SetKnownPairs(&_contactPairs);
 }
@@ -214,8 +213,7 @@ void ContactManager::FlushGC()
     if (_removeList.empty())
         return;
     // The pool takes the contacts in the order they were destroyed.
-    _releaseScratch.assign(_removeList.begin(), _removeList.end());
-    ContactList.RemoveReleased(_releaseScratch);
+    ContactList.RemoveReleased(_removeList);
     for (Contact* contact : _removeList) {
         _world->ContactPool.push_back(contact);
         contact->Reset(nullptr, 0, nullptr, 0);
@@ -228,19 +226,19 @@ void ContactManager::Collide()
     ContactList.Settle();
     CollidingScope scope(_colliding, ContactList);
 
-    const std::vector<Contact*>& contacts = ContactList.Sorted();
+    const std::vector<ContactTable::Entry>& contacts = ContactList.Sorted();
     const std::size_t count = contacts.size();
     for (std::size_t i = 0; i < count; ++i) {
         // The table is in key order, not in memory order: fetch the
         // contacts a few places ahead, their bodies and fixtures once the
         // contacts are in, and the shapes and transforms after that.
         if (i + 8 < count) {
-            const Contact* ahead = contacts[i + 8];
+            const Contact* ahead = contacts[i + 8].contact;
             __builtin_prefetch(ahead);
             __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
         }
         if (i + 4 < count) {
-            const Contact* ahead = contacts[i + 4];
+            const Contact* ahead = contacts[i + 4].contact;
             __builtin_prefetch(ahead->_bodyA);
             __builtin_prefetch(ahead->_bodyB);
             __builtin_prefetch(ahead->FixtureA);
@@ -249,7 +247,7 @@ void ContactManager::Collide()
             __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 192);
         }
         if (i + 2 < count) {
-            const Contact* ahead = contacts[i + 2];
+            const Contact* ahead = contacts[i + 2].contact;
             __builtin_prefetch(&ahead->_bodyA->Xf);
             __builtin_prefetch(&ahead->_bodyB->Xf);
             if (ahead->FixtureA != nullptr && ahead->FixtureB != nullptr) {
@@ -257,7 +255,7 @@ void ContactManager::Collide()
                 __builtin_prefetch(ahead->FixtureB->Shape());
             }
         }
-        Contact* c = contacts[i];
+        Contact* c = contacts[i].contact;
         if (Has(c->Flags, ContactFlags::GC))
             continue;
 

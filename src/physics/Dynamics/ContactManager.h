@@ -69,7 +69,6 @@ private:
     // The proxy pairs of the linked contacts: the pair search skips them.
     Collision::ProxyPairSet _contactPairs;
     std::vector<Contacts::Contact*> _removeList;
-    std::vector<Contacts::Contact*> _releaseScratch;
     bool _colliding = false;
     Dynamics::World* _world = nullptr;
     std::uint64_t _nextSerial = 0;
