@@ -104,6 +104,9 @@ public:
         return &_userData[static_cast<std::size_t>(proxyId)];
     }
 
+    // A node's address without the range check, for fetching ahead.
+    const TreeNode<T>* NodeAddress(int id) const { return _nodes.data() + id; }
+
     const T& GetUserData(int proxyId) const
     {
         Node(proxyId); // range check

@@ -31,6 +31,8 @@ public:
     void SetKnownPairs(const ProxyPairSet* pairs) override { _knownPairs = pairs; }
 
     int TreeHeight() const { return _tree.GetHeight(); }
+    // Where a proxy's node lies, for fetching ahead (not checked).
+    const void* ProxyNodeAddress(int proxyId) const { return _tree.NodeAddress(proxyId); }
     const DynamicTree<Dynamics::FixtureProxy>& Tree() const { return _tree; }
 
     // Read access for tests: the move buffer in use.

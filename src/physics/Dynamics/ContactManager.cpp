@@ -1,5 +1,8 @@
 #include "physics/Dynamics/ContactManager.h"
 
+#include "physics/Collision/DynamicTreeBroadPhase.h"
+#include "physics/Collision/Shapes/PolygonShape.h"
+
 #include "physics/Dynamics/Body.h"
 #include "physics/Dynamics/Fixture.h"
 #include "physics/Dynamics/World.h"
@@ -57,6 +60,16 @@ void LinkAtHead(ContactEdge& node, Contact* contact, Body* body, Body* other)
 }
 
 bool IsActive(const Body* body) { return body->BodyType() == BodyType::Dynamic && body->Awake(); }
+
+// Fetches a polygon's vertices and normals, which live apart from the shape.
+void PrefetchOutline(const Collision::Shapes::Shape* shape)
+{
+    if (shape == nullptr || shape->ShapeType != ShapeType::Polygon)
+        return;
+    const auto* polygon = static_cast<const Collision::Shapes::PolygonShape*>(shape);
+    __builtin_prefetch(polygon->Vertices.data());
+    __builtin_prefetch(polygon->Normals.data());
+}
 
 } // namespace
 
@@ -228,14 +241,18 @@ void ContactManager::Collide()
 
     const std::vector<ContactTable::Entry>& contacts = ContactList.Sorted();
     const std::size_t count = contacts.size();
+    // The dynamic tree's nodes can be fetched ahead; another broad phase's
+    // boxes are not.
+    const auto* tree = dynamic_cast<const Collision::DynamicTreeBroadPhase*>(BroadPhase.get());
     for (std::size_t i = 0; i < count; ++i) {
         // The table is in key order, not in memory order: fetch the
-        // contacts a few places ahead, their bodies and fixtures once the
-        // contacts are in, and the shapes and transforms after that.
+        // contacts a few places ahead, their bodies, fixtures and fat boxes
+        // once the contacts are in, the shapes after that and the polygons'
+        // outlines last.
         if (i + 8 < count) {
-            const Contact* ahead = contacts[i + 8].contact;
+            const char* ahead = reinterpret_cast<const char*>(contacts[i + 8].contact);
             __builtin_prefetch(ahead);
-            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+            __builtin_prefetch(ahead + 64);
         }
         if (i + 4 < count) {
             const Contact* ahead = contacts[i + 4].contact;
@@ -243,16 +260,27 @@ void ContactManager::Collide()
             __builtin_prefetch(ahead->_bodyB);
             __builtin_prefetch(ahead->FixtureA);
             __builtin_prefetch(ahead->FixtureB);
-            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
-            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 192);
+            if (tree != nullptr) {
+                __builtin_prefetch(tree->ProxyNodeAddress(ahead->_proxyIdA));
+                __builtin_prefetch(tree->ProxyNodeAddress(ahead->_proxyIdB));
+            }
+            const char* lines = reinterpret_cast<const char*>(ahead);
+            __builtin_prefetch(lines + 128);
+            __builtin_prefetch(lines + 192);
+            __builtin_prefetch(lines + 256);
         }
         if (i + 2 < count) {
             const Contact* ahead = contacts[i + 2].contact;
-            __builtin_prefetch(&ahead->_bodyA->Xf);
-            __builtin_prefetch(&ahead->_bodyB->Xf);
             if (ahead->FixtureA != nullptr && ahead->FixtureB != nullptr) {
                 __builtin_prefetch(ahead->FixtureA->Shape());
                 __builtin_prefetch(ahead->FixtureB->Shape());
+            }
+        }
+        if (i + 1 < count) {
+            const Contact* ahead = contacts[i + 1].contact;
+            if (ahead->FixtureA != nullptr && ahead->FixtureB != nullptr) {
+                PrefetchOutline(ahead->FixtureA->Shape());
+                PrefetchOutline(ahead->FixtureB->Shape());
             }
         }
         Contact* c = contacts[i].contact;
