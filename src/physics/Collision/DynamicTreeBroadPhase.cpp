@@ -110,6 +110,8 @@ void DynamicTreeBroadPhase::UpdatePairs(const BroadphaseDelegate& callback)
         if (distance == 2) {
             __builtin_prefetch(bodyA);
             __builtin_prefetch(bodyB);
+            __builtin_prefetch(fixtureA->Proxies.data());
+            __builtin_prefetch(fixtureB->Proxies.data());
             return;
         }
         if (bodyA->ContactList != nullptr)

@@ -113,15 +113,25 @@ void ContactManager::AddPair(FixtureProxy& proxyA, FixtureProxy& proxyB)
     if (bodyA == bodyB)
         return;
 
-    // Is there a contact for this pair already?
-    for (ContactEdge* edge = bodyB->ContactList; edge != nullptr; edge = edge->Next) {
-        if (edge->Other != bodyA)
-            continue;
-        const Contact* c = edge->Contact;
-        if (c->FixtureA == fixtureA && c->FixtureB == fixtureB && c->ChildIndexA == indexA && c->ChildIndexB == indexB)
+    // Is there a contact for this pair already? While every linked contact
+    // is in the set of contact pairs (under its children's current proxies),
+    // the set answers; otherwise body B's list does.
+    if (_unlistedContacts == 0 && indexA < fixtureA->ProxyCount && indexB < fixtureB->ProxyCount) {
+        if (_contactPairs.Contains(fixtureA->Proxies[static_cast<std::size_t>(indexA)].ProxyId,
+                                   fixtureB->Proxies[static_cast<std::size_t>(indexB)].ProxyId))
             return;
-        if (c->FixtureA == fixtureB && c->FixtureB == fixtureA && c->ChildIndexA == indexB && c->ChildIndexB == indexA)
-            return;
+    } else {
+        for (ContactEdge* edge = bodyB->ContactList; edge != nullptr; edge = edge->Next) {
+            if (edge->Other != bodyA)
+                continue;
+            const Contact* c = edge->Contact;
+            if (c->FixtureA == fixtureA && c->FixtureB == fixtureB && c->ChildIndexA == indexA &&
+                c->ChildIndexB == indexB)
+                return;
+            if (c->FixtureA == fixtureB && c->FixtureB == fixtureA && c->ChildIndexA == indexB &&
+                c->ChildIndexB == indexA)
+                return;
+        }
     }
 
     if (!bodyB->ShouldCollide(bodyA))
@@ -160,8 +170,12 @@ void ContactManager::UnlistPair(Contact* contact)
 
 void ContactManager::UnlistPairs(const Body* body)
 {
-    for (const ContactEdge* edge = body->ContactList; edge != nullptr; edge = edge->Next)
-        UnlistPair(edge->Contact);
+    for (const ContactEdge* edge = body->ContactList; edge != nullptr; edge = edge->Next) {
+        if (edge->Contact->_pairListed) {
+            UnlistPair(edge->Contact);
+            ++_unlistedContacts;
+        }
+    }
 }
 
 Contact* ContactManager::CreateContact(Fixture* fixtureA, int indexA, Fixture* fixtureB, int indexB)
@@ -211,7 +225,10 @@ void ContactManager::Destroy(Contact* contact)
 
     Unlink(contact->NodeA, bodyA);
     Unlink(contact->NodeB, bodyB);
-    UnlistPair(contact);
+    if (contact->_pairListed)
+        UnlistPair(contact);
+    else
+        --_unlistedContacts;
     if (contact->IsTouching()) {
         --bodyA->TouchingContactCount;
         --bodyB->TouchingContactCount;

@@ -66,8 +66,12 @@ private:
     void ListPair(Contacts::Contact* contact);
     void UnlistPair(Contacts::Contact* contact);
 
-    // The proxy pairs of the linked contacts: the pair search skips them.
+    // The proxy pairs of the linked contacts: the pair search skips them,
+    // and the pair handler asks it instead of a body's contact list while
+    // no linked contact is missing from it (only UnlistPairs takes linked
+    // contacts out, until they are destroyed).
     Collision::ProxyPairSet _contactPairs;
+    int _unlistedContacts = 0;
     std::vector<Contacts::Contact*> _removeList;
     bool _colliding = false;
     Dynamics::World* _world = nullptr;
