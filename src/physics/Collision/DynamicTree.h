@@ -154,6 +154,67 @@ public:
         }
     }
 
+    // Queries several boxes at once: boxOf(i) gives box i (of count), and
+    // callback(i, proxyId) hears of every leaf whose fat box overlaps box i
+    // (touching counts). The walks of Lanes boxes take turns, a node each,
+    // and fetch the children they will visit, so that their memory loads
+    // overlap instead of waiting for one another. The order of the calls
+    // is fixed but follows no rule a caller may rely on; the callback must
+    // not change the tree.
+    template <typename BoxOf, typename Callback>
+    void QueryEach(std::size_t count, BoxOf&& boxOf, Callback&& callback)
+    {
+        if (_root == NullNode)
+            return;
+        struct Lane {
+            std::size_t query = 0;
+            AABB box;
+            bool active = false;
+        };
+        Lane lanes[Lanes];
+        std::size_t next = 0;
+        std::size_t active = 0;
+        auto start = [&](std::size_t lane) {
+            lanes[lane].active = next < count;
+            if (!lanes[lane].active)
+                return;
+            lanes[lane].query = next;
+            lanes[lane].box = boxOf(next);
+            ++next;
+            _laneStacks[lane].clear();
+            _laneStacks[lane].push_back(_root);
+            ++active;
+        };
+        for (std::size_t lane = 0; lane < Lanes; ++lane)
+            start(lane);
+        const TreeNode<T>* nodes = _nodes.data();
+        while (active > 0) {
+            for (std::size_t lane = 0; lane < Lanes; ++lane) {
+                if (!lanes[lane].active)
+                    continue;
+                std::vector<int>& stack = _laneStacks[lane];
+                if (stack.empty()) {
+                    --active;
+                    start(lane);
+                    continue;
+                }
+                const int nodeId = stack.back();
+                stack.pop_back();
+                const TreeNode<T>& node = nodes[nodeId];
+                if (!AABB::TestOverlap(node.AABB, lanes[lane].box))
+                    continue;
+                if (node.IsLeaf()) {
+                    callback(lanes[lane].query, nodeId);
+                } else {
+                    stack.push_back(node.Child1);
+                    stack.push_back(node.Child2);
+                    __builtin_prefetch(nodes + node.Child1);
+                    __builtin_prefetch(nodes + node.Child2);
+                }
+            }
+        }
+    }
+
     // callback(input, proxyId) returns the new maximum fraction: 0 ends the
     // cast, a positive value shortens the segment, a negative one is ignored.
     template <typename Callback>
@@ -734,6 +795,9 @@ private:
     }
 
     std::vector<int> _stack;
+    // The stacks of QueryEach's walks (they only grow).
+    static constexpr std::size_t Lanes = 4;
+    std::vector<int> _laneStacks[Lanes];
     int _freeList = NullNode;
     int _insertionCount = 0;
     int _nodeCapacity = 0;

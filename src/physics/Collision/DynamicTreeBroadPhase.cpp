@@ -1,5 +1,7 @@
 #include "physics/Collision/DynamicTreeBroadPhase.h"
 
+#include <algorithm>
+
 #include "physics/Collision/ReportPairsOnce.h"
 #include "physics/Dynamics/Body.h"
 #include "physics/Dynamics/Fixture.h"
@@ -48,30 +50,26 @@ void DynamicTreeBroadPhase::UnBufferMove(int proxyId)
     }
 }
 
-bool DynamicTreeBroadPhase::QueryCallback(int proxyId)
-{
-    // A proxy does not pair with itself.
-    if (proxyId == _queryProxyId)
-        return true;
-    Pair pair;
-    pair.ProxyIdA = proxyId < _queryProxyId ? proxyId : _queryProxyId;
-    pair.ProxyIdB = proxyId < _queryProxyId ? _queryProxyId : proxyId;
-    _pairBuffer.push_back(pair);
-    return true;
-}
-
 void DynamicTreeBroadPhase::UpdatePairs(const BroadphaseDelegate& callback)
 {
     _pairBuffer.clear();
 
-    // Collect the partners of every moved proxy.
-    for (std::size_t j = 0; j < _moveBuffer.size(); ++j) {
-        _queryProxyId = _moveBuffer[j];
-        if (_queryProxyId == NullProxy)
-            continue;
-        AABB fatAABB = _tree.FatAABB(_queryProxyId);
-        _tree.Query([this](int proxyId) { return QueryCallback(proxyId); }, fatAABB);
-    }
+    // Collect the partners of every moved proxy (removed ones are -1). The
+    // pairs are sorted below, so the order in which the queries find them
+    // does not matter, and the queries run side by side.
+    _moveBuffer.erase(std::remove(_moveBuffer.begin(), _moveBuffer.end(), NullProxy), _moveBuffer.end());
+    _tree.QueryEach(
+        _moveBuffer.size(), [this](std::size_t i) { return _tree.FatAABB(_moveBuffer[i]); },
+        [this](std::size_t i, int proxyId) {
+            const int queryProxyId = _moveBuffer[i];
+            // A proxy does not pair with itself.
+            if (proxyId == queryProxyId)
+                return;
+            Pair pair;
+            pair.ProxyIdA = proxyId < queryProxyId ? proxyId : queryProxyId;
+            pair.ProxyIdB = proxyId < queryProxyId ? queryProxyId : proxyId;
+            _pairBuffer.push_back(pair);
+        });
     _moveBuffer.clear();
 
     // The pair handler reads both proxies, their fixtures, the fixtures'

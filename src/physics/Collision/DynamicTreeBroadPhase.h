@@ -41,12 +41,10 @@ public:
 private:
     void BufferMove(int proxyId);
     void UnBufferMove(int proxyId);
-    bool QueryCallback(int proxyId);
 
     std::vector<int> _moveBuffer;
     std::vector<Pair> _pairBuffer;
     int _proxyCount = 0;
-    int _queryProxyId = NullProxy;
     const ProxyPairSet* _knownPairs = nullptr;
     DynamicTree<Dynamics::FixtureProxy> _tree;
 };
