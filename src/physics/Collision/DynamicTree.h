@@ -518,6 +518,16 @@ private:
             // Minimum cost of pushing the leaf further down the tree.
             DFloat inheritanceCost = two * (combinedArea - area);
 
+            // The next level reads one child's children: fetch both pairs.
+            if (!_nodes[child1].IsLeaf()) {
+                __builtin_prefetch(&_nodes[_nodes[child1].Child1]);
+                __builtin_prefetch(&_nodes[_nodes[child1].Child2]);
+            }
+            if (!_nodes[child2].IsLeaf()) {
+                __builtin_prefetch(&_nodes[_nodes[child2].Child1]);
+                __builtin_prefetch(&_nodes[_nodes[child2].Child2]);
+            }
+
             DFloat cost1;
             if (_nodes[child1].IsLeaf())
                 cost1 = PerimeterOfUnion(leafAABB, _nodes[child1].AABB) + inheritanceCost;

@@ -35,11 +35,6 @@ void DynamicTreeBroadPhase::MoveProxy(int proxyId, const AABB& aabb, const DVect
         BufferMove(proxyId);
 }
 
-bool DynamicTreeBroadPhase::TestOverlap(int proxyIdA, int proxyIdB)
-{
-    return AABB::TestOverlap(_tree.FatAABB(proxyIdA), _tree.FatAABB(proxyIdB));
-}
-
 void DynamicTreeBroadPhase::BufferMove(int proxyId) { _moveBuffer.push_back(proxyId); }
 
 void DynamicTreeBroadPhase::UnBufferMove(int proxyId)

@@ -19,7 +19,11 @@ public:
 
     int ProxyCount() const override { return _proxyCount; }
     void UpdatePairs(const BroadphaseDelegate& callback) override;
-    bool TestOverlap(int proxyIdA, int proxyIdB) override;
+    bool TestOverlap(int proxyIdA, int proxyIdB) override { return FatBoxesOverlap(proxyIdA, proxyIdB); }
+    bool FatBoxesOverlap(int proxyIdA, int proxyIdB) const
+    {
+        return AABB::TestOverlap(_tree.FatAABB(proxyIdA), _tree.FatAABB(proxyIdB));
+    }
     int AddProxy(Dynamics::FixtureProxy& proxy) override;
     void RemoveProxy(int proxyId) override;
     void MoveProxy(int proxyId, const AABB& aabb, const DVector2& displacement) override;

@@ -258,10 +258,16 @@ void ContactManager::Collide()
 
     const std::vector<ContactTable::Entry>& contacts = ContactList.Sorted();
     const std::size_t count = contacts.size();
-    // The dynamic tree's nodes can be fetched ahead; another broad phase's
-    // boxes are not.
-    const auto* tree = dynamic_cast<const Collision::DynamicTreeBroadPhase*>(BroadPhase.get());
+    // The dynamic tree's nodes can be fetched ahead and its boxes compared
+    // without a virtual call; another broad phase goes through the
+    // interface. (A handler could even replace the broad phase.)
+    const Collision::IBroadPhase* base = nullptr;
+    const Collision::DynamicTreeBroadPhase* tree = nullptr;
     for (std::size_t i = 0; i < count; ++i) {
+        if (BroadPhase.get() != base) {
+            base = BroadPhase.get();
+            tree = dynamic_cast<const Collision::DynamicTreeBroadPhase*>(base);
+        }
         // The table is in key order, not in memory order: fetch the
         // contacts a few places ahead, their bodies, fixtures and fat boxes
         // once the contacts are in, the shapes after that and the polygons'
@@ -323,7 +329,9 @@ void ContactManager::Collide()
             c->Flags &= ~ContactFlags::Filter;
         }
 
-        if (!BroadPhase->TestOverlap(c->_proxyIdA, c->_proxyIdB)) {
+        const bool overlap = tree != nullptr ? tree->FatBoxesOverlap(c->_proxyIdA, c->_proxyIdB)
+                                             : BroadPhase->TestOverlap(c->_proxyIdA, c->_proxyIdB);
+        if (!overlap) {
             // The fat boxes parted: end the touch and destroy the contact.
             if (c->IsTouching())
                 c->RaiseSeparation();
