@@ -67,11 +67,11 @@ void DynamicTreeBroadPhase::UpdatePairs(const BroadphaseDelegate& callback)
         });
     _moveBuffer.clear();
 
-    // The pair handler reads both proxies, their fixtures, the fixtures'
-    // bodies and the head of a body's contact list, all scattered over
-    // memory: fetch them in stages a few pairs ahead.
     // Pairs that already have a contact (most of them) are skipped without
-    // reading their proxies.
+    // reading their proxies. For the others the pair handler reads both
+    // proxies, their fixtures, the fixtures' bodies and proxy records and the
+    // heads of the bodies' contact lists, all scattered over memory: fetch
+    // them in stages a few pairs ahead.
     auto known = [this](const Pair& pair) {
         return _knownPairs != nullptr && _knownPairs->Contains(pair.ProxyIdA, pair.ProxyIdB);
     };
