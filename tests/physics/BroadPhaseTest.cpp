@@ -201,6 +201,40 @@ TEST(DynamicTree, EqualAndNestedBoxesKeepTheTreeShallow)
     }
 }
 
+// Running many queries side by side finds, for each box, the leaves that
+// Query finds for it alone.
+TEST(DynamicTree, QueriesSideBySideFindWhatEachQueryFinds)
+{
+    DynamicTree<int> tree;
+    std::uint64_t state = 11;
+    auto next = [&state](int range) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((state >> 33) % static_cast<std::uint64_t>(range));
+    };
+    for (int i = 0; i < 300; ++i)
+        tree.AddProxy(Box01(next(200) * 0.1, next(200) * 0.1), i);
+    std::vector<AABB> boxes;
+    for (int i = 0; i < 37; ++i)
+        boxes.push_back(AABB(V(next(200) * 0.1, next(200) * 0.1), V(next(40) * 0.1 + 20, next(40) * 0.1 + 20)));
+    boxes.push_back(Box01(-50, -50)); // meets nothing
+
+    std::vector<std::set<int>> together(boxes.size());
+    tree.QueryEach(
+        boxes.size(), [&](std::size_t i) { return boxes[i]; },
+        [&](std::size_t i, int proxyId) { EXPECT_TRUE(together[i].insert(proxyId).second); });
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        std::set<int> alone;
+        tree.Query(
+            [&](int proxyId) {
+                alone.insert(proxyId);
+                return true;
+            },
+            boxes[i]);
+        EXPECT_EQ(together[i], alone) << "box " << i;
+    }
+    EXPECT_TRUE(together.back().empty());
+}
+
 TEST(DynamicTreeBroadPhase, ReportsEachPairOnceInAscendingOrder)
 {
     DynamicTreeBroadPhase bp;
