@@ -399,5 +399,41 @@ TEST(Contact, WorldManifoldOfAContactWhoseFixtureWasDestroyedIsEmpty)
     EXPECT_EQ(moverCalls, 1);
 }
 
+// Disabling a body removes its proxies before its contacts end. An end
+// handler of one of those contacts that makes a new fixture (which takes the
+// freed proxy id) and runs a pair search must get the new fixture's contacts,
+// although a contact of the old proxy id with the same partner still waits
+// for its end.
+TEST(Contact, PairSearchDuringTheEndOfADisabledBodysContactsFindsTheNewProxiesPairs)
+{
+    World world(DVector2(0, 0));
+    Body* a = MakeBody(world, Box(DFloat(1), DFloat(1)), 1, V(0, 0));
+    Body* b = MakeBody(world, Box(DFloat(1), DFloat(1)), 2, V(1.5, 0));
+    MakeBody(world, Box(DFloat(1), DFloat(1)), 3, V(-1.5, 0));
+    world.Step(kStep);
+    ASSERT_NE(a->ContactList, nullptr);
+    // The newest contact of A (with the third body) ends first.
+    ASSERT_EQ(a->ContactList->Other->FixtureList.front()->ID, 3);
+
+    Body* late = nullptr;
+    world.ContactManager().EndContact.Add([&](Contact*) {
+        if (late != nullptr)
+            return;
+        late = world.CreateBody();
+        late->CreateFixture(Box(DFloat(1), DFloat(1)), 4, 0);
+        late->SetBodyType(BodyType::Dynamic);
+        late->SetTransformIgnoreContacts(V(1.5, 0.5), DFloat(0));
+        b->SetTransform(b->Position(), b->Rotation());
+    });
+    a->SetEnabled(false);
+
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->FixtureList.front()->Proxies[0].ProxyId, 0); // body A's old proxy id
+    int withB = 0;
+    for (const Contacts::ContactEdge* edge = late->ContactList; edge != nullptr; edge = edge->Next)
+        withB += edge->Other == b ? 1 : 0;
+    EXPECT_EQ(withB, 1);
+}
+
 } // namespace
 } // namespace PhysicsTest

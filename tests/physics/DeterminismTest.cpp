@@ -191,6 +191,7 @@ public:
                 hash_.Add(static_cast<std::uint64_t>(body->Awake()));
             }
             hash_.Add(static_cast<std::uint64_t>(world_.ContactManager().ContactList.size()));
+            CheckBookkeeping();
         }
         for (Body* body : world_.BodyList()) {
             DVector2 p = body->Position();
@@ -200,7 +201,25 @@ public:
         return hash_.Value();
     }
 
+    // The world's caches of its contacts agree with the contacts: each
+    // body's count of touching contacts with its list, the set of contact
+    // pairs with the table.
+    void CheckBookkeeping()
+    {
+        for (const Body* body : world_.BodyList()) {
+            int touching = 0;
+            for (const Contacts::ContactEdge* edge = body->ContactList; edge != nullptr; edge = edge->Next)
+                touching += edge->Contact->IsTouching() ? 1 : 0;
+            if (touching != body->TouchingContactCount)
+                ++bookkeepingErrors_;
+        }
+        const ContactManager& contacts = world_.ContactManager();
+        if (contacts.ContactPairs().size() != contacts.ContactList.size())
+            ++bookkeepingErrors_;
+    }
+
     int escaped_ = 0;
+    int bookkeepingErrors_ = 0;
 
     int events_ = 0;
     int errors_ = 0;
@@ -224,6 +243,7 @@ TEST(PhysicsDeterminism, ScriptedSceneHashIsTheSameInEveryBuild)
     EXPECT_GT(scenario.events_, 1000);
     // The handlers keep every body inside the arena.
     EXPECT_EQ(scenario.escaped_, 0);
+    EXPECT_EQ(scenario.bookkeepingErrors_, 0);
     EXPECT_EQ(hash, kExpectedHash);
 }
 

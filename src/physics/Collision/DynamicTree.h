@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -10,14 +11,25 @@
 
 namespace KestrowPhysics::Collision {
 
-// A balanced bounding-volume tree over fat boxes: each proxy's box grown by
-// a margin (and stretched along its motion when it moves), so that small
-// movements leave the tree untouched. A proxy id is the id of its leaf node;
-// leaves and inner nodes share one pool and one free list.
+// A bounding-volume tree over fat boxes: each proxy's box grown by a margin
+// (and stretched along its motion when it moves), so that small movements
+// leave the tree untouched. A proxy id is the id of its leaf node; leaves and
+// inner nodes share one pool and one free list. Which ids the proxies get
+// depends only on the order of additions and removals, not on the tree's
+// shape: removing a leaf frees its parent and then the leaf, so the next
+// insertion takes the leaf's id back and then the parent's; moving a leaf
+// frees its parent and takes it straight back; rotations allocate nothing.
+// The shape only decides how fast queries are and in which order they meet
+// the leaves.
 template <typename T>
 class DynamicTree {
 public:
     static constexpr int NullNode = -1;
+    // After an insertion, the lowest ancestors that may rotate for smaller
+    // boxes, and the height difference of two children beyond which a node
+    // is rebalanced by height.
+    static constexpr int RotatedLevels = 6;
+    static constexpr int MaxImbalance = 8;
 
     DynamicTree()
     {
@@ -92,6 +104,9 @@ public:
         return &_userData[static_cast<std::size_t>(proxyId)];
     }
 
+    // A node's address without the range check, for fetching ahead.
+    const TreeNode<T>* NodeAddress(int id) const { return _nodes.data() + id; }
+
     const T& GetUserData(int proxyId) const
     {
         Node(proxyId); // range check
@@ -134,6 +149,67 @@ public:
                     }
                     stack[count++] = node.Child1;
                     stack[count++] = node.Child2;
+                }
+            }
+        }
+    }
+
+    // Queries several boxes at once: boxOf(i) gives box i (of count), and
+    // callback(i, proxyId) hears of every leaf whose fat box overlaps box i
+    // (touching counts). The walks of Lanes boxes take turns, a node each,
+    // and fetch the children they will visit, so that their memory loads
+    // overlap instead of waiting for one another. The order of the calls
+    // is fixed but follows no rule a caller may rely on; the callback must
+    // not change the tree.
+    template <typename BoxOf, typename Callback>
+    void QueryEach(std::size_t count, BoxOf&& boxOf, Callback&& callback)
+    {
+        if (_root == NullNode)
+            return;
+        struct Lane {
+            std::size_t query = 0;
+            AABB box;
+            bool active = false;
+        };
+        Lane lanes[Lanes];
+        std::size_t next = 0;
+        std::size_t active = 0;
+        auto start = [&](std::size_t lane) {
+            lanes[lane].active = next < count;
+            if (!lanes[lane].active)
+                return;
+            lanes[lane].query = next;
+            lanes[lane].box = boxOf(next);
+            ++next;
+            _laneStacks[lane].clear();
+            _laneStacks[lane].push_back(_root);
+            ++active;
+        };
+        for (std::size_t lane = 0; lane < Lanes; ++lane)
+            start(lane);
+        const TreeNode<T>* nodes = _nodes.data();
+        while (active > 0) {
+            for (std::size_t lane = 0; lane < Lanes; ++lane) {
+                if (!lanes[lane].active)
+                    continue;
+                std::vector<int>& stack = _laneStacks[lane];
+                if (stack.empty()) {
+                    --active;
+                    start(lane);
+                    continue;
+                }
+                const int nodeId = stack.back();
+                stack.pop_back();
+                const TreeNode<T>& node = nodes[nodeId];
+                if (!AABB::TestOverlap(node.AABB, lanes[lane].box))
+                    continue;
+                if (node.IsLeaf()) {
+                    callback(lanes[lane].query, nodeId);
+                } else {
+                    stack.push_back(node.Child1);
+                    stack.push_back(node.Child2);
+                    __builtin_prefetch(nodes + node.Child1);
+                    __builtin_prefetch(nodes + node.Child2);
                 }
             }
         }
@@ -442,6 +518,16 @@ private:
             // Minimum cost of pushing the leaf further down the tree.
             DFloat inheritanceCost = two * (combinedArea - area);
 
+            // The next level reads one child's children: fetch both pairs.
+            if (!_nodes[child1].IsLeaf()) {
+                __builtin_prefetch(&_nodes[_nodes[child1].Child1]);
+                __builtin_prefetch(&_nodes[_nodes[child1].Child2]);
+            }
+            if (!_nodes[child2].IsLeaf()) {
+                __builtin_prefetch(&_nodes[_nodes[child2].Child1]);
+                __builtin_prefetch(&_nodes[_nodes[child2].Child2]);
+            }
+
             DFloat cost1;
             if (_nodes[child1].IsLeaf())
                 cost1 = PerimeterOfUnion(leafAABB, _nodes[child1].AABB) + inheritanceCost;
@@ -485,16 +571,103 @@ private:
         _nodes[sibling].ParentOrNext = newParent;
         _nodes[leaf].ParentOrNext = newParent;
 
-        // Walk back up fixing heights and boxes.
+        // Walk back up fixing heights and boxes; the lowest ancestors may
+        // trade a child for a grandchild (see Rotate).
         index = _nodes[leaf].ParentOrNext;
-        while (index != NullNode) {
+        for (int level = 0; index != NullNode; ++level) {
             index = Balance(index);
             int child1 = _nodes[index].Child1;
             int child2 = _nodes[index].Child2;
             int h1 = _nodes[child1].Height, h2 = _nodes[child2].Height;
             _nodes[index].Height = 1 + (h1 > h2 ? h1 : h2);
             _nodes[index].AABB.Combine(_nodes[child1].AABB, _nodes[child2].AABB);
+            if (level < RotatedLevels)
+                Rotate(index);
             index = _nodes[index].ParentOrNext;
+        }
+    }
+
+    static std::int64_t RawPerimeter(const AABB& box)
+    {
+        return (box.UpperBound.x.GetRaw() - box.LowerBound.x.GetRaw()) +
+               (box.UpperBound.y.GetRaw() - box.LowerBound.y.GetRaw());
+    }
+    static std::int64_t RawPerimeterOfUnion(const AABB& a, const AABB& b)
+    {
+        AABB u;
+        u.Combine(a, b);
+        return RawPerimeter(u);
+    }
+
+    void Refit(int index)
+    {
+        TreeNode<T>& node = _nodes[index];
+        const TreeNode<T>& child1 = _nodes[node.Child1];
+        const TreeNode<T>& child2 = _nodes[node.Child2];
+        node.AABB.Combine(child1.AABB, child2.AABB);
+        node.Height = 1 + (child1.Height > child2.Height ? child1.Height : child2.Height);
+    }
+
+    // Trades one child of A for a grandchild under its other child when that
+    // shrinks the box of the child that changes the most (perimeters, raw);
+    // A's own box stays the same. Inserting the moved leaves keeps the tree
+    // tight this way, where balancing by height alone lets the boxes of the
+    // inner nodes grow until a query visits three times as many nodes.
+    void Rotate(int iA)
+    {
+        TreeNode<T>& A = _nodes[iA];
+        if (A.Height < 2)
+            return;
+        int iB = A.Child1;
+        int iC = A.Child2;
+        TreeNode<T>& B = _nodes[iB];
+        TreeNode<T>& C = _nodes[iC];
+        std::int64_t bestGain = 0;
+        int rotation = 0;
+        if (!C.IsLeaf()) {
+            // B trades places with C's Child1 (F) or Child2 (G).
+            std::int64_t perimeter = RawPerimeter(C.AABB);
+            std::int64_t gainF = perimeter - RawPerimeterOfUnion(B.AABB, _nodes[C.Child2].AABB);
+            std::int64_t gainG = perimeter - RawPerimeterOfUnion(_nodes[C.Child1].AABB, B.AABB);
+            if (gainF > bestGain) {
+                bestGain = gainF;
+                rotation = 1;
+            }
+            if (gainG > bestGain) {
+                bestGain = gainG;
+                rotation = 2;
+            }
+        }
+        if (!B.IsLeaf()) {
+            // C trades places with B's Child1 (D) or Child2 (E).
+            std::int64_t perimeter = RawPerimeter(B.AABB);
+            std::int64_t gainD = perimeter - RawPerimeterOfUnion(C.AABB, _nodes[B.Child2].AABB);
+            std::int64_t gainE = perimeter - RawPerimeterOfUnion(_nodes[B.Child1].AABB, C.AABB);
+            if (gainD > bestGain) {
+                bestGain = gainD;
+                rotation = 3;
+            }
+            if (gainE > bestGain) {
+                bestGain = gainE;
+                rotation = 4;
+            }
+        }
+        auto swap = [&](int& slot, int inner, int moved, int other, int& otherSlot) {
+            // `moved` (under `inner`, in `slot`) and `other` (A's child, in
+            // `otherSlot`) exchange places.
+            slot = other;
+            _nodes[other].ParentOrNext = inner;
+            otherSlot = moved;
+            _nodes[moved].ParentOrNext = iA;
+            Refit(inner);
+            Refit(iA);
+        };
+        switch (rotation) {
+        case 1: swap(C.Child1, iC, C.Child1, iB, A.Child1); break;
+        case 2: swap(C.Child2, iC, C.Child2, iB, A.Child1); break;
+        case 3: swap(B.Child1, iB, B.Child1, iC, A.Child2); break;
+        case 4: swap(B.Child2, iB, B.Child2, iC, A.Child2); break;
+        default: break;
         }
     }
 
@@ -533,7 +706,9 @@ private:
         }
     }
 
-    // One rotation at most, when a child is two or more levels taller.
+    // One rotation at most, when a child is more than MaxImbalance levels
+    // taller: it bounds the height (boxes that stay on top of each other
+    // would otherwise grow a chain) and leaves the rest to Rotate.
     int Balance(int iA)
     {
         TreeNode<T>* A = &_nodes[iA];
@@ -545,6 +720,8 @@ private:
         TreeNode<T>* B = &_nodes[iB];
         TreeNode<T>* C = &_nodes[iC];
         int balance = C->Height - B->Height;
+        if (balance <= MaxImbalance && balance >= -MaxImbalance)
+            return iA;
 
         if (balance > 1) {
             // Rotate C up.
@@ -628,6 +805,9 @@ private:
     }
 
     std::vector<int> _stack;
+    // The stacks of QueryEach's walks (they only grow).
+    static constexpr std::size_t Lanes = 4;
+    std::vector<int> _laneStacks[Lanes];
     int _freeList = NullNode;
     int _insertionCount = 0;
     int _nodeCapacity = 0;

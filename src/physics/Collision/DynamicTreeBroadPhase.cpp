@@ -1,5 +1,7 @@
 #include "physics/Collision/DynamicTreeBroadPhase.h"
 
+#include <algorithm>
+
 #include "physics/Collision/ReportPairsOnce.h"
 #include "physics/Dynamics/Body.h"
 #include "physics/Dynamics/Fixture.h"
@@ -33,11 +35,6 @@ void DynamicTreeBroadPhase::MoveProxy(int proxyId, const AABB& aabb, const DVect
         BufferMove(proxyId);
 }
 
-bool DynamicTreeBroadPhase::TestOverlap(int proxyIdA, int proxyIdB)
-{
-    return AABB::TestOverlap(_tree.FatAABB(proxyIdA), _tree.FatAABB(proxyIdB));
-}
-
 void DynamicTreeBroadPhase::BufferMove(int proxyId) { _moveBuffer.push_back(proxyId); }
 
 void DynamicTreeBroadPhase::UnBufferMove(int proxyId)
@@ -48,36 +45,39 @@ void DynamicTreeBroadPhase::UnBufferMove(int proxyId)
     }
 }
 
-bool DynamicTreeBroadPhase::QueryCallback(int proxyId)
-{
-    // A proxy does not pair with itself.
-    if (proxyId == _queryProxyId)
-        return true;
-    Pair pair;
-    pair.ProxyIdA = proxyId < _queryProxyId ? proxyId : _queryProxyId;
-    pair.ProxyIdB = proxyId < _queryProxyId ? _queryProxyId : proxyId;
-    _pairBuffer.push_back(pair);
-    return true;
-}
-
 void DynamicTreeBroadPhase::UpdatePairs(const BroadphaseDelegate& callback)
 {
     _pairBuffer.clear();
 
-    // Collect the partners of every moved proxy.
-    for (std::size_t j = 0; j < _moveBuffer.size(); ++j) {
-        _queryProxyId = _moveBuffer[j];
-        if (_queryProxyId == NullProxy)
-            continue;
-        AABB fatAABB = _tree.FatAABB(_queryProxyId);
-        _tree.Query([this](int proxyId) { return QueryCallback(proxyId); }, fatAABB);
-    }
+    // Collect the partners of every moved proxy (removed ones are -1). The
+    // pairs are sorted below, so the order in which the queries find them
+    // does not matter, and the queries run side by side.
+    _moveBuffer.erase(std::remove(_moveBuffer.begin(), _moveBuffer.end(), NullProxy), _moveBuffer.end());
+    _tree.QueryEach(
+        _moveBuffer.size(), [this](std::size_t i) { return _tree.FatAABB(_moveBuffer[i]); },
+        [this](std::size_t i, int proxyId) {
+            const int queryProxyId = _moveBuffer[i];
+            // A proxy does not pair with itself.
+            if (proxyId == queryProxyId)
+                return;
+            Pair pair;
+            pair.ProxyIdA = proxyId < queryProxyId ? proxyId : queryProxyId;
+            pair.ProxyIdB = proxyId < queryProxyId ? queryProxyId : proxyId;
+            _pairBuffer.push_back(pair);
+        });
     _moveBuffer.clear();
 
-    // The pair handler reads both proxies, their fixtures, the fixtures'
-    // bodies and the head of a body's contact list, all scattered over
-    // memory: fetch them in stages a few pairs ahead.
-    auto ahead = [this](const Pair& pair, int distance) {
+    // Pairs that already have a contact (most of them) are skipped without
+    // reading their proxies. For the others the pair handler reads both
+    // proxies, their fixtures, the fixtures' bodies and proxy records and the
+    // heads of the bodies' contact lists, all scattered over memory: fetch
+    // them in stages a few pairs ahead.
+    auto known = [this](const Pair& pair) {
+        return _knownPairs != nullptr && _knownPairs->Contains(pair.ProxyIdA, pair.ProxyIdB);
+    };
+    auto ahead = [this, &known](const Pair& pair, int distance) {
+        if (known(pair))
+            return;
         const Dynamics::FixtureProxy* proxyA = _tree.UserDataAt(pair.ProxyIdA);
         const Dynamics::FixtureProxy* proxyB = _tree.UserDataAt(pair.ProxyIdB);
         if (proxyA == nullptr || proxyB == nullptr)
@@ -103,6 +103,8 @@ void DynamicTreeBroadPhase::UpdatePairs(const BroadphaseDelegate& callback)
         if (distance == 2) {
             __builtin_prefetch(bodyA);
             __builtin_prefetch(bodyB);
+            __builtin_prefetch(fixtureA->Proxies.data());
+            __builtin_prefetch(fixtureB->Proxies.data());
             return;
         }
         if (bodyA->ContactList != nullptr)
@@ -111,7 +113,7 @@ void DynamicTreeBroadPhase::UpdatePairs(const BroadphaseDelegate& callback)
             __builtin_prefetch(bodyB->ContactList);
     };
     ReportPairsOnce(
-        _pairBuffer, [this](int id) { return _tree.GetUserData(id); }, callback, ahead);
+        _pairBuffer, [this](int id) { return _tree.GetUserData(id); }, callback, ahead, known);
 }
 
 void DynamicTreeBroadPhase::Query(const std::function<bool(int)>& callback, const AABB& aabb)

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "physics/Collision/AABB.h"
+#include "physics/Collision/ProxyPairSet.h"
 #include "physics/Collision/RayCastInput.h"
 #include "physics/Dynamics/FixtureProxy.h"
 
@@ -29,6 +30,11 @@ public:
     virtual void Query(const std::function<bool(int)>& callback, const AABB& aabb) = 0;
     virtual void RayCast(const std::function<DFloat(const RayCastInput&, int)>& callback,
                          const RayCastInput& input) = 0;
+
+    // The pairs of proxies that already have a contact, kept by the contact
+    // manager: a broad phase may skip reporting them, since the pair handler
+    // returns at once for such a pair. Ignoring it is always correct.
+    virtual void SetKnownPairs(const ProxyPairSet* /*pairs*/) {}
 };
 
 } // namespace KestrowPhysics::Collision

@@ -20,9 +20,13 @@ namespace KestrowPhysics::Collision {
 //
 // `ahead(pair, distance)` is told of the pairs 8, 4, 2 and 1 places ahead of
 // the one being reported, so that a broad phase can fetch what reporting them
-// will read; it must not change anything.
-template <typename ProxyOf, typename Ahead>
-void ReportPairsOnce(std::vector<Pair>& pairs, ProxyOf&& proxyOf, const BroadphaseDelegate& callback, Ahead&& ahead)
+// will read; it must not change anything. `known(pair)`, asked just before a
+// pair would be reported, may skip a pair for which the callback is known to
+// do nothing (one that already has a contact); it is asked at that moment
+// because an earlier callback may have changed the answer.
+template <typename ProxyOf, typename Ahead, typename Known>
+void ReportPairsOnce(std::vector<Pair>& pairs, ProxyOf&& proxyOf, const BroadphaseDelegate& callback, Ahead&& ahead,
+                     Known&& known)
 {
     std::sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) {
         return a.ProxyIdA != b.ProxyIdA ? a.ProxyIdA < b.ProxyIdA : a.ProxyIdB < b.ProxyIdB;
@@ -36,9 +40,11 @@ void ReportPairsOnce(std::vector<Pair>& pairs, ProxyOf&& proxyOf, const Broadpha
                 ahead(pairs[i + distance], static_cast<int>(distance));
         }
         const Pair primaryPair = pairs[i];
-        Dynamics::FixtureProxy userDataA = proxyOf(primaryPair.ProxyIdA);
-        Dynamics::FixtureProxy userDataB = proxyOf(primaryPair.ProxyIdB);
-        callback(userDataA, userDataB);
+        if (!known(primaryPair)) {
+            Dynamics::FixtureProxy userDataA = proxyOf(primaryPair.ProxyIdA);
+            Dynamics::FixtureProxy userDataB = proxyOf(primaryPair.ProxyIdB);
+            callback(userDataA, userDataB);
+        }
         ++i;
         while (i < pairs.size() && pairs[i].ProxyIdA == primaryPair.ProxyIdA &&
                pairs[i].ProxyIdB == primaryPair.ProxyIdB)
@@ -49,7 +55,8 @@ void ReportPairsOnce(std::vector<Pair>& pairs, ProxyOf&& proxyOf, const Broadpha
 template <typename ProxyOf>
 void ReportPairsOnce(std::vector<Pair>& pairs, ProxyOf&& proxyOf, const BroadphaseDelegate& callback)
 {
-    ReportPairsOnce(pairs, proxyOf, callback, [](const Pair&, int) {});
+    ReportPairsOnce(
+        pairs, proxyOf, callback, [](const Pair&, int) {}, [](const Pair&) { return false; });
 }
 
 } // namespace KestrowPhysics::Collision

@@ -153,6 +153,10 @@ void Body::SetEnabled(bool value)
             fixture->CreateProxies(broadPhase, Xf);
     } else {
         Flags &= ~BodyFlags::Enabled;
+        // The contacts outlive the proxies for a moment (their end handlers
+        // run below): the pair search must not take them for the pairs of
+        // new proxies that reuse the ids.
+        World->ContactManager().UnlistPairs(this);
         for (Fixture* fixture : FixtureList)
             fixture->DestroyProxies(broadPhase);
         // The contacts end without any separation handler.

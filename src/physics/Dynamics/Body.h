@@ -56,7 +56,7 @@ namespace KestrowPhysics::Dynamics {
 // list at the start of the next step and leave it at the start of the step
 // after Dispose (or World::RemoveBody). A removed body is freed only after
 // the contacts that referred to it have been released.
-class Body {
+class alignas(64) Body {
 public:
     Body(const Body&) = delete;
     Body& operator=(const Body&) = delete;
@@ -140,38 +140,60 @@ public:
     // to 0.
     static inline int _bodyIdCounter = 0;
 
-    // Data. The fields a step reads for every body come first (flags, type,
-    // the contact list, velocities, sweep and transforms), the rest after
-    // them. Marked "internal" are the fields the island and the contact
+    // Data, laid out for the step in cache lines (a body is aligned to one):
+    // the first holds what the island search and the contact update read
+    // (flags, type, the contact list, the transform), the second the
+    // velocities, the sleep clock and the transform at the start of the
+    // step, the next two the sweep, the fixtures and the position handlers,
+    // the fifth the remembered rotations; what the step does not read
+    // follows. Marked "internal" are the fields the island and the contact
     // manager keep; game code goes through the operations above.
     //
     // Internal: the Island bit belongs to the island search.
     BodyFlags Flags = BodyFlags::None;
     // Internal: read through BodyType().
     Dynamics::BodyType _bodyType = Dynamics::BodyType::Static;
-    // Internal: the body's place in the current island.
-    int IslandIndex = 0;
-    int BodyId = 0;
     // Internal: head of the body's contact edges, newest first (kept by the
     // contact manager; walked by the island search).
     Contacts::ContactEdge* ContactList = nullptr;
+    // Internal: how many contacts of ContactList are touching (kept by the
+    // contacts and the contact manager), so that the island search passes
+    // over the lists that hold none.
+    int TouchingContactCount = 0;
+    // Internal: the body's place in the current island.
+    int IslandIndex = 0;
+    Common::Transform Xf;
+    int BodyId = 0;
+
     // Internal: read and written through the velocity operations.
     DVector2 LinearVelocityInternal;
     DFloat AngularVelocityInternal;
     // Internal: seconds below the sleep tolerances (the island).
     DFloat SleepTime;
-    Dynamics::World* World = nullptr;
-    // Internal: the centre and angle before and after the step (the island).
-    Common::Sweep Sweep;
-    Common::Transform Xf;
     // Internal: the transform at the start of the step, for the broad phase.
     Common::Transform Xf0;
-    std::vector<Fixture*> FixtureList;
 
+    // Internal: the centre and angle before and after the step (the island).
+    Common::Sweep Sweep;
+    std::vector<Fixture*> FixtureList;
     // Raised after the position or rotation changed: the position, the
     // rotation and the kind (1 position set, 2 rotation set, 3 transform
     // synchronised).
     Common::HandlerList<void(DVector2, DFloat, int)> OnChangePosAndRot;
+    Dynamics::World* World = nullptr;
+
+private:
+    // The step turns the same angles into rotations again and again (the
+    // angle before and after a step, and an unchanged angle when the body
+    // does not turn), so the last two are kept (see RotationOf).
+    struct RotationMemo {
+        DFloat angle;
+        Common::Rot rotation;
+        bool valid = false;
+    };
+    RotationMemo _rotationMemo[2];
+
+public:
     bool InWorld = false;
     Common::UserObject UserData;
     std::string UserTag;
@@ -185,17 +207,9 @@ private:
 
     // Destroys every contact of the body, walking its list from the head.
     void DestroyAllContacts();
-    // The rotation of an angle. The step turns the same angles into
-    // rotations again and again (the angle before and after a step, and an
-    // unchanged angle when the body does not turn), so the last two are
-    // kept; the result is the same as Rot::Set's.
+    // The rotation of an angle, from the two remembered ones when it is one
+    // of their angles; the result is the same as Rot::Set's.
     Common::Rot RotationOf(DFloat angle);
-    struct RotationMemo {
-        DFloat angle;
-        Common::Rot rotation;
-        bool valid = false;
-    };
-    RotationMemo _rotationMemo[2];
     int _rotationMemoNext = 0;
     // The body's fixtures are owned here; FixtureList keeps their order.
     std::vector<std::unique_ptr<Fixture>> _ownedFixtures;

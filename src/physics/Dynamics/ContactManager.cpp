@@ -1,5 +1,8 @@
 #include "physics/Dynamics/ContactManager.h"
 
+#include "physics/Collision/DynamicTreeBroadPhase.h"
+#include "physics/Collision/Shapes/PolygonShape.h"
+
 #include "physics/Dynamics/Body.h"
 #include "physics/Dynamics/Fixture.h"
 #include "physics/Dynamics/World.h"
@@ -58,14 +61,24 @@ void LinkAtHead(ContactEdge& node, Contact* contact, Body* body, Body* other)
 
 bool IsActive(const Body* body) { return body->BodyType() == BodyType::Dynamic && body->Awake(); }
 
+// Fetches a polygon's vertices and normals, which live apart from the shape.
+void PrefetchOutline(const Collision::Shapes::Shape* shape)
+{
+    if (shape == nullptr || shape->ShapeType != ShapeType::Polygon)
+        return;
+    const auto* polygon = static_cast<const Collision::Shapes::PolygonShape*>(shape);
+    __builtin_prefetch(polygon->Vertices.data());
+    __builtin_prefetch(polygon->Normals.data());
+}
+
 } // namespace
 
 ContactManager::ContactManager(Dynamics::World* world, std::unique_ptr<Collision::IBroadPhase> broadPhase)
     : BroadPhase(std::move(broadPhase)), _world(world)
 {
     _removeList.reserve(8);
-    _releaseScratch.reserve(256);
     OnBroadphaseCollision = [this](FixtureProxy& a, FixtureProxy& b) { AddPair(a, b); };
+    BroadPhase->SetKnownPairs(&_contactPairs);
 }
 
 ContactManager::~ContactManager() = default;
@@ -100,15 +113,25 @@ void ContactManager::AddPair(FixtureProxy& proxyA, FixtureProxy& proxyB)
     if (bodyA == bodyB)
         return;
 
-    // Is there a contact for this pair already?
-    for (ContactEdge* edge = bodyB->ContactList; edge != nullptr; edge = edge->Next) {
-        if (edge->Other != bodyA)
-            continue;
-        const Contact* c = edge->Contact;
-        if (c->FixtureA == fixtureA && c->FixtureB == fixtureB && c->ChildIndexA == indexA && c->ChildIndexB == indexB)
+    // Is there a contact for this pair already? While every linked contact
+    // is in the set of contact pairs (under its children's current proxies),
+    // the set answers; otherwise body B's list does.
+    if (_unlistedContacts == 0 && indexA < fixtureA->ProxyCount && indexB < fixtureB->ProxyCount) {
+        if (_contactPairs.Contains(fixtureA->Proxies[static_cast<std::size_t>(indexA)].ProxyId,
+                                   fixtureB->Proxies[static_cast<std::size_t>(indexB)].ProxyId))
             return;
-        if (c->FixtureA == fixtureB && c->FixtureB == fixtureA && c->ChildIndexA == indexB && c->ChildIndexB == indexA)
-            return;
+    } else {
+        for (ContactEdge* edge = bodyB->ContactList; edge != nullptr; edge = edge->Next) {
+            if (edge->Other != bodyA)
+                continue;
+            const Contact* c = edge->Contact;
+            if (c->FixtureA == fixtureA && c->FixtureB == fixtureB && c->ChildIndexA == indexA &&
+                c->ChildIndexB == indexB)
+                return;
+            if (c->FixtureA == fixtureB && c->FixtureB == fixtureA && c->ChildIndexA == indexB &&
+                c->ChildIndexB == indexA)
+                return;
+        }
     }
 
     if (!bodyB->ShouldCollide(bodyA))
@@ -128,6 +151,31 @@ void ContactManager::AddPair(FixtureProxy& proxyA, FixtureProxy& proxyB)
     Body* contactBodyB = c->_bodyB;
     LinkAtHead(c->NodeA, c, contactBodyA, contactBodyB);
     LinkAtHead(c->NodeB, c, contactBodyB, contactBodyA);
+    ListPair(c);
+}
+
+void ContactManager::ListPair(Contact* contact)
+{
+    _contactPairs.Insert(contact->_proxyIdA, contact->_proxyIdB);
+    contact->_pairListed = true;
+}
+
+void ContactManager::UnlistPair(Contact* contact)
+{
+    if (!contact->_pairListed)
+        return;
+    _contactPairs.Erase(contact->_proxyIdA, contact->_proxyIdB);
+    contact->_pairListed = false;
+}
+
+void ContactManager::UnlistPairs(const Body* body)
+{
+    for (const ContactEdge* edge = body->ContactList; edge != nullptr; edge = edge->Next) {
+        if (edge->Contact->_pairListed) {
+            UnlistPair(edge->Contact);
+            ++_unlistedContacts;
+        }
+    }
 }
 
 Contact* ContactManager::CreateContact(Fixture* fixtureA, int indexA, Fixture* fixtureB, int indexB)
@@ -177,6 +225,14 @@ void ContactManager::Destroy(Contact* contact)
 
     Unlink(contact->NodeA, bodyA);
     Unlink(contact->NodeB, bodyB);
+    if (contact->_pairListed)
+        UnlistPair(contact);
+    else
+        --_unlistedContacts;
+    if (contact->IsTouching()) {
+        --bodyA->TouchingContactCount;
+        --bodyB->TouchingContactCount;
+    }
 
     contact->Flags |= ContactFlags::GC;
     _removeList.push_back(contact);
@@ -187,8 +243,7 @@ void ContactManager::FlushGC()
     if (_removeList.empty())
         return;
     // The pool takes the contacts in the order they were destroyed.
-    _releaseScratch.assign(_removeList.begin(), _removeList.end());
-    ContactList.RemoveReleased(_releaseScratch);
+    ContactList.RemoveReleased(_removeList);
     for (Contact* contact : _removeList) {
         _world->ContactPool.push_back(contact);
         contact->Reset(nullptr, 0, nullptr, 0);
@@ -201,36 +256,57 @@ void ContactManager::Collide()
     ContactList.Settle();
     CollidingScope scope(_colliding, ContactList);
 
-    const std::vector<Contact*>& contacts = ContactList.Sorted();
+    const std::vector<ContactTable::Entry>& contacts = ContactList.Sorted();
     const std::size_t count = contacts.size();
+    // The dynamic tree's nodes can be fetched ahead and its boxes compared
+    // without a virtual call; another broad phase goes through the
+    // interface. (A handler could even replace the broad phase.)
+    const Collision::IBroadPhase* base = nullptr;
+    const Collision::DynamicTreeBroadPhase* tree = nullptr;
     for (std::size_t i = 0; i < count; ++i) {
+        if (BroadPhase.get() != base) {
+            base = BroadPhase.get();
+            tree = dynamic_cast<const Collision::DynamicTreeBroadPhase*>(base);
+        }
         // The table is in key order, not in memory order: fetch the
-        // contacts a few places ahead, their bodies and fixtures once the
-        // contacts are in, and the shapes and transforms after that.
+        // contacts a few places ahead, their bodies, fixtures and fat boxes
+        // once the contacts are in, the shapes after that and the polygons'
+        // outlines last.
         if (i + 8 < count) {
-            const Contact* ahead = contacts[i + 8];
+            const char* ahead = reinterpret_cast<const char*>(contacts[i + 8].contact);
             __builtin_prefetch(ahead);
-            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+            __builtin_prefetch(ahead + 64);
         }
         if (i + 4 < count) {
-            const Contact* ahead = contacts[i + 4];
+            const Contact* ahead = contacts[i + 4].contact;
             __builtin_prefetch(ahead->_bodyA);
             __builtin_prefetch(ahead->_bodyB);
             __builtin_prefetch(ahead->FixtureA);
             __builtin_prefetch(ahead->FixtureB);
-            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
-            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 192);
+            if (tree != nullptr) {
+                __builtin_prefetch(tree->ProxyNodeAddress(ahead->_proxyIdA));
+                __builtin_prefetch(tree->ProxyNodeAddress(ahead->_proxyIdB));
+            }
+            const char* lines = reinterpret_cast<const char*>(ahead);
+            __builtin_prefetch(lines + 128);
+            __builtin_prefetch(lines + 192);
+            __builtin_prefetch(lines + 256);
         }
         if (i + 2 < count) {
-            const Contact* ahead = contacts[i + 2];
-            __builtin_prefetch(&ahead->_bodyA->Xf);
-            __builtin_prefetch(&ahead->_bodyB->Xf);
+            const Contact* ahead = contacts[i + 2].contact;
             if (ahead->FixtureA != nullptr && ahead->FixtureB != nullptr) {
                 __builtin_prefetch(ahead->FixtureA->Shape());
                 __builtin_prefetch(ahead->FixtureB->Shape());
             }
         }
-        Contact* c = contacts[i];
+        if (i + 1 < count) {
+            const Contact* ahead = contacts[i + 1].contact;
+            if (ahead->FixtureA != nullptr && ahead->FixtureB != nullptr) {
+                PrefetchOutline(ahead->FixtureA->Shape());
+                PrefetchOutline(ahead->FixtureB->Shape());
+            }
+        }
+        Contact* c = contacts[i].contact;
         if (Has(c->Flags, ContactFlags::GC))
             continue;
 
@@ -253,7 +329,9 @@ void ContactManager::Collide()
             c->Flags &= ~ContactFlags::Filter;
         }
 
-        if (!BroadPhase->TestOverlap(c->_proxyIdA, c->_proxyIdB)) {
+        const bool overlap = tree != nullptr ? tree->FatBoxesOverlap(c->_proxyIdA, c->_proxyIdB)
+                                             : BroadPhase->TestOverlap(c->_proxyIdA, c->_proxyIdB);
+        if (!overlap) {
             // The fat boxes parted: end the touch and destroy the contact.
             if (c->IsTouching())
                 c->RaiseSeparation();

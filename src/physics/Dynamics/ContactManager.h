@@ -41,12 +41,18 @@ public:
     void Collide();
     // Marks a contact destroyed; it leaves the table at the next FlushGC.
     void Destroy(Contacts::Contact* contact);
+    // Takes the body's contacts out of the set of contact pairs before the
+    // body's proxies leave the broad phase (their ids may then be handed out
+    // again while the contacts still wait for their destruction).
+    void UnlistPairs(const Body* body);
     void FlushGC();
     // The layer filter.
     bool ShouldCollide(const Fixture* fixtureA, const Fixture* fixtureB) const;
     void UpdateContacts() {}
 
     bool Colliding() const { return _colliding; }
+    // The pairs of proxies that have a live contact (for tests).
+    const Collision::ProxyPairSet& ContactPairs() const { return _contactPairs; }
     const std::vector<Contacts::Contact*>& RemoveList() const { return _removeList; }
 
     // The engine's layer-collision table, registered at start-up (none: no
@@ -57,8 +63,16 @@ public:
 private:
     Contacts::Contact* CreateContact(Fixture* fixtureA, int indexA, Fixture* fixtureB, int indexB);
 
+    void ListPair(Contacts::Contact* contact);
+    void UnlistPair(Contacts::Contact* contact);
+
+    // The proxy pairs of the linked contacts: the pair search skips them,
+    // and the pair handler asks it instead of a body's contact list while
+    // no linked contact is missing from it (only UnlistPairs takes linked
+    // contacts out, until they are destroyed).
+    Collision::ProxyPairSet _contactPairs;
+    int _unlistedContacts = 0;
     std::vector<Contacts::Contact*> _removeList;
-    std::vector<Contacts::Contact*> _releaseScratch;
     bool _colliding = false;
     Dynamics::World* _world = nullptr;
     std::uint64_t _nextSerial = 0;

@@ -7,28 +7,42 @@ namespace KestrowPhysics::Dynamics {
 using Contacts::Contact;
 using Contacts::ContactFlags;
 
+namespace {
+
+std::uint32_t Biased(int value) { return static_cast<std::uint32_t>(value) ^ 0x80000000U; }
+
+} // namespace
+
+ContactTable::Entry ContactTable::Entry::Of(Contact* contact)
+{
+    Entry entry;
+    entry.keyAndBodyA = (static_cast<std::uint64_t>(Biased(contact->_hash)) << 32) | Biased(contact->_bodyIdA);
+    entry.bodyB = Biased(contact->_bodyIdB);
+    entry.serial = contact->_serial;
+    entry.contact = contact;
+    return entry;
+}
+
 void ContactTable::Settle() const
 {
     if (pending_.empty() || locked_)
         return;
-    ContactOrder order;
     if (pending_.size() == 1) {
-        Contact* contact = pending_.front();
-        entries_.insert(std::upper_bound(entries_.begin(), entries_.end(), contact, order), contact);
+        const Entry& entry = pending_.front();
+        entries_.insert(std::upper_bound(entries_.begin(), entries_.end(), entry), entry);
     } else {
         // No two contacts compare equal, so any sort gives the one order.
-        std::sort(pending_.begin(), pending_.end(), order);
+        std::sort(pending_.begin(), pending_.end());
         // Each new contact's place is found by a binary search that starts
         // at the previous one's, and the runs of old contacts between them
-        // are copied as blocks: the comparisons (which read the contacts)
-        // grow with the new contacts, not with the table.
+        // are copied as blocks.
         scratch_.resize(entries_.size() + pending_.size());
         auto out = scratch_.begin();
         auto from = entries_.begin();
-        for (Contact* contact : pending_) {
-            auto place = std::upper_bound(from, entries_.end(), contact, order);
+        for (const Entry& entry : pending_) {
+            auto place = std::upper_bound(from, entries_.end(), entry);
             out = std::copy(from, place, out);
-            *out++ = contact;
+            *out++ = entry;
             from = place;
         }
         std::copy(from, entries_.end(), out);
@@ -37,7 +51,7 @@ void ContactTable::Settle() const
     pending_.clear();
 }
 
-void ContactTable::RemoveReleased(std::vector<Contact*>& released)
+void ContactTable::RemoveReleased(const std::vector<Contact*>& released)
 {
     Settle();
     if (released.empty())
@@ -45,21 +59,23 @@ void ContactTable::RemoveReleased(std::vector<Contact*>& released)
     // The released contacts' places, found by binary search (each released
     // contact is in the table once), then one compacting pass over the
     // places only.
-    ContactOrder order;
-    std::sort(released.begin(), released.end(), order);
+    scratch_.clear();
+    for (Contact* contact : released)
+        scratch_.push_back(Entry::Of(contact));
+    std::sort(scratch_.begin(), scratch_.end());
     auto write = entries_.begin();
     auto from = entries_.begin();
-    for (Contact* contact : released) {
-        auto place = std::lower_bound(from, entries_.end(), contact, order);
-        if (place == entries_.end() || *place != contact)
+    for (const Entry& entry : scratch_) {
+        auto place = std::lower_bound(from, entries_.end(), entry);
+        if (place == entries_.end() || place->contact != entry.contact)
             continue; // not in the sorted part (still pending)
         write = std::copy(from, place, write);
         from = place + 1;
     }
     write = std::copy(from, entries_.end(), write);
     entries_.erase(write, entries_.end());
-    auto isReleased = [](const Contact* contact) { return Has(contact->Flags, ContactFlags::GC); };
     // Contacts still waiting for their place (added while locked).
+    auto isReleased = [](const Entry& entry) { return Has(entry.contact->Flags, ContactFlags::GC); };
     pending_.erase(std::remove_if(pending_.begin(), pending_.end(), isReleased), pending_.end());
 }
 

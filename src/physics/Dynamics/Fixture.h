@@ -67,7 +67,7 @@ enum class Category : int {
 
 // A shape attached to a body, with one broad-phase proxy per child of the
 // shape. Fixtures are made by Body::CreateFixture and owned by their body.
-class Fixture {
+class alignas(64) Fixture {
 public:
     Fixture(const Fixture&) = delete;
     Fixture& operator=(const Fixture&) = delete;

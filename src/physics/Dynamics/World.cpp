@@ -14,6 +14,18 @@ using Contacts::Contact;
 using Contacts::ContactEdge;
 using Contacts::ContactFlags;
 
+namespace {
+
+// Fetches the cache lines of a body that a step reads (see Body).
+void PrefetchStepLines(const Body* body)
+{
+    const char* lines = reinterpret_cast<const char*>(body);
+    for (int line = 0; line < 5; ++line)
+        __builtin_prefetch(lines + 64 * line);
+}
+
+} // namespace
+
 World::World(const DVector2& gravity) : World(gravity, std::make_unique<Collision::DynamicTreeBroadPhase>()) {}
 
 World::World(const DVector2& gravity, const Collision::AABB& span)
@@ -186,17 +198,21 @@ void World::Solve(const TimeStep& step)
 
     // Islands are seeded from the last body backwards.
     for (int index = bodyCount - 1; index >= 0; --index) {
-        // Most seeds make an island of their own whose search walks the
-        // seed's contact list: fetch the list's first edges (in contacts
-        // scattered over memory) a few seeds ahead.
+        // Most seeds make an island of their own, and most of those have no
+        // touching contact to walk: fetch the bodies a few seeds ahead, and
+        // the first edges (in contacts scattered over memory) of those that
+        // have touching contacts.
+        if (index >= 8)
+            PrefetchStepLines(_bodyList[static_cast<std::size_t>(index - 8)]);
         if (index >= 4) {
-            const ContactEdge* edge = _bodyList[static_cast<std::size_t>(index - 4)]->ContactList;
-            if (edge != nullptr)
-                __builtin_prefetch(edge);
+            const Body* ahead = _bodyList[static_cast<std::size_t>(index - 4)];
+            if (ahead->TouchingContactCount > 0)
+                __builtin_prefetch(ahead->ContactList);
         }
         if (index >= 2) {
-            const ContactEdge* edge = _bodyList[static_cast<std::size_t>(index - 2)]->ContactList;
-            if (edge != nullptr) {
+            const Body* ahead = _bodyList[static_cast<std::size_t>(index - 2)];
+            const ContactEdge* edge = ahead->ContactList;
+            if (ahead->TouchingContactCount > 0 && edge != nullptr) {
                 __builtin_prefetch(edge->Contact);
                 if (edge->Next != nullptr)
                     __builtin_prefetch(edge->Next);
@@ -222,8 +238,9 @@ void World::Solve(const TimeStep& step)
             Island.Add(b);
             b->SetAwake(true);
 
-            // Static bodies do not carry the island further.
-            if (b->BodyType() == BodyType::Static)
+            // Static bodies do not carry the island further, and only
+            // touching contacts do.
+            if (b->BodyType() == BodyType::Static || b->TouchingContactCount == 0)
                 continue;
 
             for (ContactEdge* ce = b->ContactList; ce != nullptr; ce = ce->Next) {
@@ -255,25 +272,27 @@ void World::Solve(const TimeStep& step)
         }
     }
 
-    // Cover each moved body's sweep in the broad phase. The fixtures and
-    // their shapes live apart from the bodies: fetch them a few bodies ahead.
+    // Cover each moved body's sweep in the broad phase. A body's fixtures
+    // and their shapes live apart from it, behind its fixture list: fetch
+    // the bodies well ahead, then, step by step, each list, its first
+    // fixture and that fixture's shape and proxies.
     const std::size_t listSize = _bodyList.size();
+    auto synchronized = [](const Body* body) {
+        return Has(body->Flags, BodyFlags::Island) && body->BodyType() != BodyType::Static &&
+               !body->FixtureList.empty();
+    };
     for (std::size_t i = 0; i < listSize; ++i) {
         Body* b = _bodyList[i];
-        if (i + 8 < listSize)
-            __builtin_prefetch(&_bodyList[i + 8]->FixtureList);
-        if (i + 4 < listSize) {
-            const Body* ahead = _bodyList[i + 4];
-            if (!ahead->FixtureList.empty())
-                __builtin_prefetch(ahead->FixtureList.front());
-        }
-        if (i + 2 < listSize) {
-            const Body* ahead = _bodyList[i + 2];
-            if (!ahead->FixtureList.empty()) {
-                const Fixture* fixture = ahead->FixtureList.front();
-                __builtin_prefetch(fixture->Shape());
-                __builtin_prefetch(fixture->Proxies.data());
-            }
+        if (i + 16 < listSize)
+            PrefetchStepLines(_bodyList[i + 16]);
+        if (i + 8 < listSize && synchronized(_bodyList[i + 8]))
+            __builtin_prefetch(_bodyList[i + 8]->FixtureList.data());
+        if (i + 4 < listSize && synchronized(_bodyList[i + 4]))
+            __builtin_prefetch(_bodyList[i + 4]->FixtureList.front());
+        if (i + 2 < listSize && synchronized(_bodyList[i + 2])) {
+            const Fixture* fixture = _bodyList[i + 2]->FixtureList.front();
+            __builtin_prefetch(fixture->Shape());
+            __builtin_prefetch(fixture->Proxies.data());
         }
         if (!Has(b->Flags, BodyFlags::Island))
             continue;

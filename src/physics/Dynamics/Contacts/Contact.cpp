@@ -171,10 +171,7 @@ void Contact::Update(ContactManager& contactManager)
         }
     }
 
-    if (touching)
-        Flags |= ContactFlags::Touching;
-    else
-        Flags &= ~ContactFlags::Touching;
+    SetTouching(touching);
 
     if (!wasTouching && touching) {
         // Both begin handlers always run; a missing handler counts as true.
@@ -193,7 +190,7 @@ void Contact::Update(ContactManager& contactManager)
 
         // A disabled contact counts as new again in the next update.
         if (!Enabled())
-            Flags &= ~ContactFlags::Touching;
+            SetTouching(false);
     }
 
     if (wasTouching && touching) {
@@ -213,6 +210,22 @@ void Contact::Update(ContactManager& contactManager)
 
     if (!sensor && contactManager.PreSolve)
         contactManager.PreSolve.Invoke(this, oldManifold);
+}
+
+void Contact::SetTouching(bool touching)
+{
+    if (Has(Flags, ContactFlags::Touching) == touching)
+        return;
+    if (touching)
+        Flags |= ContactFlags::Touching;
+    else
+        Flags &= ~ContactFlags::Touching;
+    // A destroyed contact has left its bodies' lists (and their counts).
+    if (Has(Flags, ContactFlags::GC))
+        return;
+    const int change = touching ? 1 : -1;
+    _bodyA->TouchingContactCount += change;
+    _bodyB->TouchingContactCount += change;
 }
 
 void Contact::RaiseSeparation()

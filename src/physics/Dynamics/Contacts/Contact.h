@@ -151,6 +151,9 @@ public:
     // number.
     int _bodyIdA = 0;
     int _bodyIdB = 0;
+    // Internal: whether the contact manager's set of contact pairs holds
+    // this contact's two proxies.
+    bool _pairListed = false;
     std::uint64_t _serial = 0;
 
     Collision::Manifold Manifold;
@@ -159,6 +162,9 @@ public:
     int TOICount = 0;
 
 private:
+    // Sets or clears the Touching flag, keeping the bodies' counts of
+    // touching contacts while the contact is linked (not destroyed).
+    void SetTouching(bool touching);
     // False once a fixture of the contact has been destroyed.
     bool FixturesAlive() const;
     void Evaluate(Collision::Manifold& manifold, const Common::Transform& transformA,
