@@ -5,7 +5,12 @@
 // shapes are drawn over the picture. Offscreen it writes a PNG instead.
 //
 //   quorvel-view [Map_WindValley | Tools/ArtGallery] [--offscreen out.png] [--frames N] [--size WxH]
-//                [--no-shapes] [--check]
+//                [--no-shapes] [--panel] [--check]
+//
+// The characters are drawn by the player presentation (sprites, balloons,
+// names, marks, effects; the local player's sounds). --panel adds the
+// collision world's text panel (object counts and update times) to the
+// shapes; it is off by default.
 //
 // --frames N stops a window after N frames (an offscreen run renders 120
 // unless told otherwise).
@@ -38,6 +43,7 @@
 #include "engine/backends/sdl/SdlBackend.h"
 #include "physics/components/KRDebugDrawComponent.h"
 #include "physics/components/PhysicsComponents.h"
+#include "presentation/PlayerPresentation.h"
 
 #include <array>
 #include <cmath>
@@ -112,6 +118,21 @@ private:
     std::array<bool, 4> held_{};
 };
 
+// Keeps the collision world's text panel off unless it was asked for: the
+// shapes stay, the counters and timings leave the top left corner.
+class DebugPanelSwitch : public Engine::Behaviour {
+public:
+    KRDebugDrawComponent* draw = nullptr;
+    bool panel = false;
+
+protected:
+    void LateUpdate() override
+    {
+        if (draw != nullptr && draw->debugView && !panel)
+            draw->debugView->RemoveFlags(KestrowPhysics::DebugViewFlags::DebugPanel);
+    }
+};
+
 // The battle's music through one audio source: "BGM_Battle_01" plays the
 // clip "Audio/Music_Battle_01".
 Engine::AudioSource* gMusic = nullptr;
@@ -129,8 +150,8 @@ void PlayMusic(const std::string& name, float delay)
 int Usage()
 {
     std::fprintf(
-        stderr,
-        "usage: quorvel-view [scene or template] [--offscreen out.png] [--frames N] [--size WxH] [--no-shapes] [--check]\n");
+        stderr, "usage: quorvel-view [scene or template] [--offscreen out.png] [--frames N] [--size WxH] [--no-shapes] "
+                "[--panel] [--check]\n");
     return 2;
 }
 
@@ -144,6 +165,7 @@ int main(int argc, char** argv)
     int width = 1280;
     int height = 720;
     bool shapes = true;
+    bool panel = false;
     bool check = false; // offscreen: fail when the frame is nearly all background
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -157,6 +179,8 @@ int main(int argc, char** argv)
             check = true;
         else if (a == "--no-shapes")
             shapes = false;
+        else if (a == "--panel")
+            panel = true;
         else if (!a.empty() && a[0] != '-')
             what = a;
         else
@@ -187,6 +211,8 @@ int main(int argc, char** argv)
         return 1;
     }
     Engine::Presentation::SetBackend(&backend);
+    PlayerPresentation characters;
+    characters.Install();
 
     auto* keeper = Engine::GameObject::Create("Viewer");
     Engine::DontDestroyOnLoad(keeper);
@@ -209,8 +235,12 @@ int main(int argc, char** argv)
             return 1;
         }
         keeper->AddComponent<ScriptedFrames>();
-        if (shapes)
-            Engine::GameObject::Create("CollisionShapes")->AddComponent<KRDebugDrawComponent>();
+        if (shapes) {
+            auto* shapesObject = Engine::GameObject::Create("CollisionShapes");
+            auto* panelSwitch = shapesObject->AddComponent<DebugPanelSwitch>();
+            panelSwitch->draw = shapesObject->AddComponent<KRDebugDrawComponent>();
+            panelSwitch->panel = panel;
+        }
     } else {
         if (Engine::Instantiate(what) == nullptr) {
             std::fprintf(stderr, "quorvel-view: no template \"%s\"\n", what.c_str());
