@@ -7,15 +7,11 @@
 #include "battle/player/PlayerComponents.h"
 #include "engine/Camera.h"
 #include "engine/ClassRegistry.h"
-#include "engine/PresentationComponents.h"
 
 using Engine::ClassRegistry;
 
 void RegisterBattleComponents()
 {
-    // Maps and the character template carry sprite renderers, animators,
-    // particle systems and text meshes; headless runs load them too.
-    Engine::RegisterPresentationComponents();
     ClassRegistry::Register<Engine::Camera>("Camera")
         .Property<float>("OrthographicSize", [](Engine::Camera& c, float v) { c.SetOrthographicSize(v); })
         .Property<float>("Aspect", [](Engine::Camera& c, float v) { c.SetAspect(v); });

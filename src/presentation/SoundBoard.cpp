@@ -36,8 +36,7 @@ void SoundBoard::Load()
     }
 }
 
-const SoundBoard::Row* SoundBoard::Find(const std::string& name)
-    const
+const SoundBoard::Row* SoundBoard::Find(const std::string& name) const
 {
     auto it = std::find_if(rows_.begin(), rows_.end(), [&name](const Row& row) { return row.soundName == name; });
     return it != rows_.end() ? &*it : nullptr;

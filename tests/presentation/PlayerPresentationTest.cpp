@@ -114,8 +114,8 @@ TEST_F(PlayerPresentationTest, ABattleStepDrawsBodyBalloonsNameAndTheLocalMarker
     EXPECT_EQ(texts, (std::vector<std::string>{"P31", "P32"}));
     // The local player's run sound went to the audio backend, looping.
     const auto& audio = Engine::Presentation::Null().AudioCalls();
-    auto run = std::find_if(audio.begin(), audio.end(),
-                            [](const Engine::AudioCall& c) { return c.clip == "Audio/Sfx_Run"; });
+    auto run =
+        std::find_if(audio.begin(), audio.end(), [](const Engine::AudioCall& c) { return c.clip == "Audio/Sfx_Run"; });
     ASSERT_NE(run, audio.end());
     EXPECT_TRUE(run->loop);
     EXPECT_EQ(local->comRef.playerAudio->loopList, std::vector<std::string>{"Run"});
@@ -134,8 +134,11 @@ TEST_F(PlayerPresentationTest, CrownDigitsShowOnesAndTensAndOnlyTheLastTwoDigits
     };
     // Two digits sit on renderers 1 (ones) and 2 (tens); one on renderer 0.
     // Only ones and tens are shown, so 105 shows "5".
-    const Row rows[] = {{7, "Digit_7", "", ""},    {10, "", "Digit_0", "Digit_1"}, {42, "", "Digit_2", "Digit_4"},
-                        {105, "Digit_5", "", ""}, {0, "", "", ""}};
+    const Row rows[] = {{7, "Digit_7", "", ""},
+                        {10, "", "Digit_0", "Digit_1"},
+                        {42, "", "Digit_2", "Digit_4"},
+                        {105, "Digit_5", "", ""},
+                        {0, "", "", ""}};
     for (const Row& row : rows) {
         local->SetCrownCount(row.crowns);
         EXPECT_EQ(SpriteName(look.crownDigits[0].Get()), row.r0) << row.crowns;
