@@ -56,6 +56,7 @@ namespace {
 
 constexpr std::uint32_t kScoreRoom = 1001;
 constexpr std::uint32_t kRevive = 100;
+constexpr std::uint32_t kScriptedId = 1;
 
 // Feeds the live frame driver one frame per frame interval of real time:
 // the scripted character's entry, then its buttons (it lifts, turns and
@@ -80,15 +81,15 @@ private:
         bucket->frame = frame_;
         if (frame_ == 1) {
             EnterMessage::Ptr entry = EnterMessage::Spawn();
-            entry->playerId = 1;
+            entry->playerId = kScriptedId;
             entry->nickname = "玩家";
             entry->seed = 7;
             bucket->enterQueue.push_back(std::move(entry));
         } else if (PlayerManager* roster = PlayerManager::Instance()) {
-            if (Player* player = roster->GetPlayer(1)) {
+            if (Player* player = roster->GetPlayer(kScriptedId)) {
                 auto send = [&bucket](std::uint32_t code) {
                     OperationMessage::Ptr op = OperationMessage::Spawn();
-                    op->playerId = 1;
+                    op->playerId = kScriptedId;
                     op->operation = code;
                     bucket->dataQueue.push_back(std::move(op));
                 };
@@ -226,6 +227,9 @@ int main(int argc, char** argv)
     bool isScene = what.find('/') == std::string::npos;
     if (isScene) {
         DataCenter::UIBlackBoard().SetSelectedRoomId(kScoreRoom);
+        // The scripted character is this client's own: the camera follows
+        // it and its sounds are heard.
+        DataCenter::MetaData().RoleId = kScriptedId;
         auto driver = std::make_shared<DriverNormal>();
         driver->Startup(0);
         DataCenter::lockstepDriver = driver;
