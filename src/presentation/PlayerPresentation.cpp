@@ -67,8 +67,19 @@ void PlayerPresentation::SetActive(Player& player, const std::string& part, bool
         target = predefine->No1Mark.Get();
     else if (part == "supplyProgres")
         target = predefine->supplyProgres.Get();
-    if (target != nullptr)
-        target->SetActive(active);
+    if (target == nullptr)
+        return;
+    target->SetActive(active);
+    // A root shown again (the live frame after a fast-forward) takes up the
+    // states the animation part asked for while its animators were inactive.
+    if (part == "root" && active && player.comRef.playerAnim) {
+        PlayerLook& look = PlayerLook::Of(player);
+        const PlayerAnim& anim = *player.comRef.playerAnim;
+        if (!anim.bodyState.empty())
+            PlayState(look.bodyAnimator.Get(), anim.bodyState);
+        if (!anim.balloonState.empty())
+            PlayState(look.ballAnimator.Get(), anim.balloonState);
+    }
 }
 
 void PlayerPresentation::SetName(Player& player, const std::string& name)

@@ -228,6 +228,16 @@ TEST_F(PlayerPresentationTest, FastForwardShowsNothingPlaysNothingAndStillMarksT
     EXPECT_TRUE(Engine::Presentation::Null().AudioCalls().empty());
     for (const auto& item : Engine::Presentation::Null().Draws())
         EXPECT_NE(item.objectName, "Body");
+
+    // At the live frame the root is shown and the animators take up the
+    // states asked for while they were inactive.
+    Send(35);
+    RunQueued();
+    ASSERT_FALSE(driver->IsInPassed());
+    EXPECT_TRUE(local->playerPredefine->root->ActiveSelf());
+    PlayerLook& look = PlayerLook::Of(*local);
+    EXPECT_EQ(look.bodyAnimator->CurrentStateName(), local->comRef.playerAnim->bodyState);
+    EXPECT_EQ(look.ballAnimator->CurrentStateName(), local->comRef.playerAnim->balloonState);
 }
 
 } // namespace

@@ -141,7 +141,8 @@ TEST_F(ElementRecord, ACrownRecordHoldsItsState)
 
     Crown* areaCrown = area->gameObject()->GetComponentsInChildren<Crown>(true).front();
     areaCrown->Dead();
-    const auto& waiting = dynamic_cast<const CrownMmt&>(*areaCrown->Record());
+    const std::unique_ptr<IMemento> waitingRecord = areaCrown->Record();
+    const auto& waiting = dynamic_cast<const CrownMmt&>(*waitingRecord);
     EXPECT_EQ(waiting.creator, 1);
     EXPECT_FALSE(waiting.isVaild);
     EXPECT_EQ(waiting.rebirthRemaining.ToDFloat(), DFloat(1.0f));
