@@ -42,12 +42,13 @@ def star_points(n, inner, start=90.0):
 # --- characters ---------------------------------------------------------
 
 def body(name, fill):
-    # A rounded body 70 x 80 with eyes and feet, pivot in its middle.
+    # A rounded body 70 x 80 with eyes and feet, pivot in its middle; it looks
+    # left (a sprite flipped on x looks right).
     return rect(name, [70, 80], fill, 24, outline=INK, outlineWidth=4, parts=[
         part("circle", [18, 44], [12, 16], "#ffffff", outline=INK, outlineWidth=2),
         part("circle", [40, 44], [12, 16], "#ffffff", outline=INK, outlineWidth=2),
-        part("circle", [22, 48], [6, 8], INK),
-        part("circle", [44, 48], [6, 8], INK),
+        part("circle", [19, 48], [6, 8], INK),
+        part("circle", [41, 48], [6, 8], INK),
         part("roundedRect", [10, -6], [20, 12], INK, radius=6),
         part("roundedRect", [40, -6], [20, 12], INK, radius=6),
     ])
@@ -320,6 +321,24 @@ def gallery():
     return {"format": 1, "object": {"name": "ArtGallery", "children": objects}}
 
 
+# --- animator controllers of the character template -----------------------
+
+def controller(default, states):
+    # Every state loops but the last one (a death, a burst).
+    return {"format": 1, "defaultState": default,
+            "states": [{"name": n, "loop": i + 1 < len(states)} for i, n in enumerate(states)]}
+
+
+def body_controller():
+    return controller("Player_LandIdle", ["Player_LandIdle", "Player_SkyFly", "Player_SkyIdle", "Player_LandRun",
+                                          "Player_LandSlide", "Player_LandSlide_Reversal", "Player_Player_Die"])
+
+
+def balloon_controller():
+    states = ["Balloon_%s_No%d" % (s, n) for n in (1, 2, 3) for s in ("LandIdle", "Fly", "LandRun")]
+    return controller("Balloon_LandIdle_No3", states + ["Balloon_Boom"])
+
+
 def write(path, data):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -334,6 +353,8 @@ def main():
     write("GUI/UIAtlas/Atlas_UI_Common.json", {"format": 1, "sprites": ui_atlas()})
     write("Tools/ArtGallery.json", gallery())
     write("Tools/ArtCharacter.json", {"format": 1, "object": character("Character", "玩家", "Team2", [0, 0, 0], 3)})
+    write("Player/Anim/Body.json", body_controller())
+    write("Player/Anim/Balloon.json", balloon_controller())
     for name, tones in SOUNDS.items():
         write("Audio/%s.json" % name, {"format": 1, "tones": tones})
 

@@ -5,7 +5,12 @@
 // shapes are drawn over the picture. Offscreen it writes a PNG instead.
 //
 //   quorvel-view [Map_WindValley | Tools/ArtGallery] [--offscreen out.png] [--frames N] [--size WxH]
-//                [--no-shapes] [--check]
+//                [--no-shapes] [--panel] [--check]
+//
+// The characters are drawn by the player presentation (sprites, balloons,
+// names, marks, effects; the local player's sounds). --panel adds the
+// collision world's text panel (object counts and update times) to the
+// shapes; it is off by default.
 //
 // --frames N stops a window after N frames (an offscreen run renders 120
 // unless told otherwise).
@@ -38,6 +43,7 @@
 #include "engine/backends/sdl/SdlBackend.h"
 #include "physics/components/KRDebugDrawComponent.h"
 #include "physics/components/PhysicsComponents.h"
+#include "presentation/PlayerPresentation.h"
 
 #include <array>
 #include <cmath>
@@ -50,6 +56,7 @@ namespace {
 
 constexpr std::uint32_t kScoreRoom = 1001;
 constexpr std::uint32_t kRevive = 100;
+constexpr std::uint32_t kScriptedId = 1;
 
 // Feeds the live frame driver one frame per frame interval of real time:
 // the scripted character's entry, then its buttons (it lifts, turns and
@@ -74,15 +81,15 @@ private:
         bucket->frame = frame_;
         if (frame_ == 1) {
             EnterMessage::Ptr entry = EnterMessage::Spawn();
-            entry->playerId = 1;
+            entry->playerId = kScriptedId;
             entry->nickname = "玩家";
             entry->seed = 7;
             bucket->enterQueue.push_back(std::move(entry));
         } else if (PlayerManager* roster = PlayerManager::Instance()) {
-            if (Player* player = roster->GetPlayer(1)) {
+            if (Player* player = roster->GetPlayer(kScriptedId)) {
                 auto send = [&bucket](std::uint32_t code) {
                     OperationMessage::Ptr op = OperationMessage::Spawn();
-                    op->playerId = 1;
+                    op->playerId = kScriptedId;
                     op->operation = code;
                     bucket->dataQueue.push_back(std::move(op));
                 };
@@ -112,6 +119,21 @@ private:
     std::array<bool, 4> held_{};
 };
 
+// Keeps the collision world's text panel off unless it was asked for: the
+// shapes stay, the counters and timings leave the top left corner.
+class DebugPanelSwitch : public Engine::Behaviour {
+public:
+    KRDebugDrawComponent* draw = nullptr;
+    bool panel = false;
+
+protected:
+    void LateUpdate() override
+    {
+        if (draw != nullptr && draw->debugView && !panel)
+            draw->debugView->RemoveFlags(KestrowPhysics::DebugViewFlags::DebugPanel);
+    }
+};
+
 // The battle's music through one audio source: "BGM_Battle_01" plays the
 // clip "Audio/Music_Battle_01".
 Engine::AudioSource* gMusic = nullptr;
@@ -129,8 +151,8 @@ void PlayMusic(const std::string& name, float delay)
 int Usage()
 {
     std::fprintf(
-        stderr,
-        "usage: quorvel-view [scene or template] [--offscreen out.png] [--frames N] [--size WxH] [--no-shapes] [--check]\n");
+        stderr, "usage: quorvel-view [scene or template] [--offscreen out.png] [--frames N] [--size WxH] [--no-shapes] "
+                "[--panel] [--check]\n");
     return 2;
 }
 
@@ -144,6 +166,7 @@ int main(int argc, char** argv)
     int width = 1280;
     int height = 720;
     bool shapes = true;
+    bool panel = false;
     bool check = false; // offscreen: fail when the frame is nearly all background
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -157,6 +180,8 @@ int main(int argc, char** argv)
             check = true;
         else if (a == "--no-shapes")
             shapes = false;
+        else if (a == "--panel")
+            panel = true;
         else if (!a.empty() && a[0] != '-')
             what = a;
         else
@@ -187,6 +212,8 @@ int main(int argc, char** argv)
         return 1;
     }
     Engine::Presentation::SetBackend(&backend);
+    PlayerPresentation characters;
+    characters.Install();
 
     auto* keeper = Engine::GameObject::Create("Viewer");
     Engine::DontDestroyOnLoad(keeper);
@@ -200,6 +227,9 @@ int main(int argc, char** argv)
     bool isScene = what.find('/') == std::string::npos;
     if (isScene) {
         DataCenter::UIBlackBoard().SetSelectedRoomId(kScoreRoom);
+        // The scripted character is this client's own: the camera follows
+        // it and its sounds are heard.
+        DataCenter::MetaData().RoleId = kScriptedId;
         auto driver = std::make_shared<DriverNormal>();
         driver->Startup(0);
         DataCenter::lockstepDriver = driver;
@@ -209,8 +239,12 @@ int main(int argc, char** argv)
             return 1;
         }
         keeper->AddComponent<ScriptedFrames>();
-        if (shapes)
-            Engine::GameObject::Create("CollisionShapes")->AddComponent<KRDebugDrawComponent>();
+        if (shapes) {
+            auto* shapesObject = Engine::GameObject::Create("CollisionShapes");
+            auto* panelSwitch = shapesObject->AddComponent<DebugPanelSwitch>();
+            panelSwitch->draw = shapesObject->AddComponent<KRDebugDrawComponent>();
+            panelSwitch->panel = panel;
+        }
     } else {
         if (Engine::Instantiate(what) == nullptr) {
             std::fprintf(stderr, "quorvel-view: no template \"%s\"\n", what.c_str());

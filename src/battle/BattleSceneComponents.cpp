@@ -10,11 +10,16 @@
 #include "battle/player/PlayerManager.h"
 #include "battle/snapshot/EntityManager.h"
 #include "engine/ClassRegistry.h"
+#include "engine/PresentationComponents.h"
 
 using Engine::ClassRegistry;
 
 void RegisterBattleSceneComponents()
 {
+    // Maps, elements and the character template carry sprite renderers,
+    // animators, particle systems and text meshes; headless runs load them
+    // too.
+    Engine::RegisterPresentationComponents();
     ClassRegistry::Register<BattleManager>("BattleManager");
     ClassRegistry::Register<BattleGround>("BattleGround")
         .Field("MinX", &BattleGround::MinX)

@@ -1,7 +1,9 @@
 #include "battle/player/PlayerComponents.h"
 
+#include "battle/player/DigitSprites.h"
 #include "battle/player/PlayerPredefine.h"
 #include "engine/ClassRegistry.h"
+#include "engine/PresentationComponents.h"
 #include "engine/SpriteRenderer.h"
 #include "physics/components/KRCircleComponent.h"
 
@@ -27,4 +29,5 @@ void RegisterPlayerComponents()
         .Field("crownNumSprites", &PlayerPredefine::crownNumSprites)
         .Field("takeScore", &PlayerPredefine::takeScore)
         .Field("predictionSprites", &PlayerPredefine::predictionSprites);
+    Engine::ClassRegistry::Register<DigitSprites>("DigitSprites").Field("sprites", &DigitSprites::sprites);
 }
