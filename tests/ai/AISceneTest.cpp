@@ -1,0 +1,200 @@
+// The spawner and the bot brains in a battle on the test arena, with the
+// game's own tables (room 1001: 8 characters, 3 initial bots, at most 7,
+// "AISpawnInterval" 8 s, steps of 50 ms).
+#include "../battle/BattleSceneSupport.h"
+
+#include "ai/AIComponents.h"
+#include "ai/AIEntity.h"
+#include "ai/AISpawner.h"
+#include "battle/GameTicker.h"
+#include "battle/player/Player.h"
+#include "battle/player/PlayerManager.h"
+
+#include <algorithm>
+
+namespace battletest {
+namespace {
+
+class AISceneTest : public BattleSceneTest {
+protected:
+    void SetUp() override
+    {
+        BattleSceneTest::SetUp();
+        RegisterAIComponents();
+        Messenger::AddListener(MessengerType::LockstepTick, this, &AISceneTest::OnStep);
+    }
+
+    void TearDown() override
+    {
+        Messenger::RemoveListener(MessengerType::LockstepTick, this, &AISceneTest::OnStep);
+        BattleSceneTest::TearDown();
+    }
+
+    // Runs the arena with the human 31 entering in the first frame, for
+    // `frames` steps.
+    void Play(int frames)
+    {
+        Ready();
+        manager = Enter();
+        ASSERT_NE(manager, nullptr);
+        manager->blackboard.remainFrame = frames + 10;
+        Send(1, {{31, 7}});
+        Send(frames - 1);
+        RunUntil([&] { return GameTimer::Instance().frameCount >= frames; }, 100000);
+    }
+
+    void OnStep()
+    {
+        if (onStep)
+            onStep();
+    }
+
+    static int Bots() { return PlayerManager::Instance()->GetAIPlayerCount(); }
+    static AIEntity* Brain(Player* player) { return dynamic_cast<AIEntity*>(player->comRef.aiEntity.get()); }
+
+    std::function<void()> onStep;
+    BattleManager* manager = nullptr;
+};
+
+TEST_F(AISceneTest, InitialBotsJoinWithTheHumanThenOnePerIntervalUpToTheMaximum)
+{
+    // (battle time, bots) after every step in which the bot count changed.
+    std::vector<std::pair<DFloat, int>> changes;
+    int last = 0;
+    onStep = [&] {
+        if (Bots() != last) {
+            last = Bots();
+            changes.emplace_back(GameTimer::Instance().gameTime, last);
+        }
+    };
+    Play(900);
+    ASSERT_GE(changes.size(), 5u);
+    EXPECT_EQ(changes[0].second, 3);
+    const DFloat interval = DFloat(8);
+    const DFloat step = DFloat::FromRaw(65536 / 20);
+    for (std::size_t i = 1; i < changes.size(); ++i) {
+        EXPECT_EQ(changes[i].second, 3 + static_cast<int>(i));
+        // The first step strictly after the previous bot's time + 8 s.
+        EXPECT_GT(changes[i].first, changes[i - 1].first + interval);
+        EXPECT_LE(changes[i].first, changes[i - 1].first + interval + step + DFloat::FromRaw(1));
+    }
+    EXPECT_EQ(changes.back().second, 7);
+    EXPECT_EQ(PlayerManager::Instance()->GetPlayerCount(), 8);
+    // Local bots 1 to 7, named from seven different rows.
+    std::vector<std::string> names;
+    for (Player* p : PlayerManager::Instance()->GetAllPlayers())
+        if (p->isAIPlayer) {
+            EXPECT_EQ(p->aiType, AIType::ClientAI);
+            EXPECT_GE(p->id, 1u);
+            EXPECT_LE(p->id, 7u);
+            EXPECT_NE(Brain(p), nullptr);
+            names.push_back(p->nickname());
+        }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
+}
+
+TEST_F(AISceneTest, ABotDecidesOnItsFirstTickAndHoldsItsMoveUntilTheNextDecision)
+{
+    Play(2);
+    int withRequest = 0;
+    for (Player* p : PlayerManager::Instance()->GetAllPlayers())
+        if (AIEntity* brain = Brain(p)) {
+            ASSERT_TRUE(brain->GetCurrentRequest());
+            EXPECT_GT(brain->GetNextDecisionTime(), GameTimer::Instance().gameTime - DFloat::FromRaw(3277 * 2));
+            ++withRequest;
+        }
+    EXPECT_EQ(withRequest, 3);
+}
+
+TEST_F(AISceneTest, ADeadBotRevivesAtItsFirstTickThreeSecondsAfterItsDeath)
+{
+    // The listener runs at the start of each step, before the ticks: it sees
+    // what the previous step left.
+    Player* bot = nullptr;
+    DFloat deathTime;
+    DFloat previous;
+    DFloat lastDeadStep;
+    DFloat revivedStep;
+    int decisionsWhileDead = 0;
+    DFloat decisionAtDeath;
+    onStep = [&] {
+        const DFloat now = GameTimer::Instance().gameTime;
+        if (bot == nullptr && GameTimer::Instance().frameCount == 5) {
+            for (Player* p : PlayerManager::Instance()->GetAllPlayers())
+                if (p->isAIPlayer && bot == nullptr)
+                    bot = p;
+            deathTime = now;
+            bot->SetHp(0);
+            decisionAtDeath = Brain(bot)->GetNextDecisionTime();
+        } else if (bot != nullptr && revivedStep == DFloat::Zero) {
+            if (bot->isDead) {
+                lastDeadStep = previous;
+                if (Brain(bot)->GetNextDecisionTime() != decisionAtDeath)
+                    ++decisionsWhileDead;
+            } else {
+                revivedStep = previous;
+            }
+        }
+        previous = now;
+    };
+    Play(100);
+    ASSERT_NE(bot, nullptr);
+    const DFloat due = deathTime + DFloat(3);
+    EXPECT_EQ(Brain(bot)->reviveTime, due);
+    EXPECT_LT(lastDeadStep, due);
+    EXPECT_GE(revivedStep, due);
+    EXPECT_EQ(decisionsWhileDead, 0);
+    EXPECT_FALSE(bot->isDead);
+    EXPECT_EQ(bot->hp(), 3);
+}
+
+TEST_F(AISceneTest, ADeadBotInAnOverfullRoomLeavesInsideItsOwnTick)
+{
+    std::uint32_t botId = 0;
+    Player* next = nullptr;
+    DFloat nextAliveBefore;
+    DFloat deathTime;
+    DFloat leftAt;
+    bool skipped = false;
+    onStep = [&] {
+        PlayerManager* roster = PlayerManager::Instance();
+        const DFloat now = GameTimer::Instance().gameTime;
+        if (GameTimer::Instance().frameCount == 5) {
+            // The first bot of the tick list, and the character after it.
+            const auto& ticks = GameTicker::Instance()->Ticks();
+            for (std::size_t i = 0; i + 1 < ticks.size() && botId == 0; ++i) {
+                auto* p = dynamic_cast<Player*>(ticks[i]);
+                auto* after = dynamic_cast<Player*>(ticks[i + 1]);
+                if (p != nullptr && p->isAIPlayer && after != nullptr) {
+                    botId = p->id;
+                    next = after;
+                    deathTime = now;
+                    p->SetHp(0);
+                }
+            }
+            ASSERT_NE(botId, 0u);
+            // Four characters in a room made to hold three.
+            AISpawner::Instance()->totalPlayerCount = 3;
+        }
+        if (botId == 0 || leftAt > DFloat::Zero)
+            return;
+        if (roster->GetPlayer(botId) != nullptr) {
+            nextAliveBefore = next->lifeAliveTime;
+            return;
+        }
+        leftAt = now;
+        // The tick list skipped the character after the leaving bot in that
+        // step.
+        skipped = next->lifeAliveTime == nextAliveBefore;
+    };
+    Play(100);
+    ASSERT_GT(leftAt, DFloat::Zero);
+    EXPECT_GE(leftAt, deathTime + DFloat(3));
+    EXPECT_LT(leftAt, deathTime + DFloat(3) + DFloat::FromRaw(3277 * 2));
+    EXPECT_TRUE(skipped);
+    EXPECT_EQ(PlayerManager::Instance()->GetPlayerCount(), 3);
+}
+
+} // namespace
+} // namespace battletest
