@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/snapshot/IMemento.h"
 #include "battle/snapshot/DVector2Medium.h"
+#include "battle/snapshot/IMemento.h"
 #include "battle/snapshot/MementoArchive.h"
 #include "math/DFloat.h"
 

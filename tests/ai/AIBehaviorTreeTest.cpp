@@ -28,29 +28,29 @@ struct Case {
 TEST(AIBehaviorTreeTest, TheTargetDirectionSelectsTheMove)
 {
     const Case cases[] = {
-        {50, -50, RightUp},    // less than 100 lower: up is held
+        {50, -50, RightUp}, // less than 100 lower: up is held
         {-50, -50, LeftUp},
-        {10, 200, RightUp},    // above
-        {1, -99, RightUp},     //
-        {1, -100, Right},      // exactly 100 lower: no longer up; n.x about 0.01
+        {10, 200, RightUp}, // above
+        {1, -99, RightUp},  //
+        {1, -100, Right},   // exactly 100 lower: no longer up; n.x about 0.01
         // From 100 units lower on, the dives by n.x (raw; the bounds are raw
         // 19660 and 45875). The square root takes eight Newton steps from
         // (v + 1) / 2, which fall short for far targets: n.x comes out
         // smaller than the true cosine there.
-        {100, -100, Right},      // 46200
+        {100, -100, Right}, // 46200
         {-100, -100, Left},
-        {200, -100, Right},      // 57400
-        {60, -100, RightDown},   // 33660
+        {200, -100, Right},    // 57400
+        {60, -100, RightDown}, // 33660
         {-60, -100, LeftDown},
-        {300, -300, RightDown},  // 38700 (length 507.67 for 424.26)
+        {300, -300, RightDown}, // 38700 (length 507.67 for 424.26)
         {-300, -300, LeftDown},
         {1000, -100, RightDown}, // 30000 (length 2140.44)
         {100, -300, Right},      // 19100: below 0.3
         {-100, -300, Left},
-        {10, -500, Right},       // 1010
+        {10, -500, Right}, // 1010
         {-10, -500, Left},
-        {0, -1000, Idle},      // straight below
-        {0, 500, Idle},        // straight above
+        {0, -1000, Idle}, // straight below
+        {0, 500, Idle},   // straight above
         {0, 0, Idle},
     };
     for (const Case& c : cases) {
