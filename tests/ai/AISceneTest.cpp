@@ -6,9 +6,13 @@
 #include "ai/AIComponents.h"
 #include "ai/AIEntity.h"
 #include "ai/AISpawner.h"
+#include "battle/BattleHandOver.h"
 #include "battle/GameTicker.h"
+#include "battle/elements/Crown.h"
 #include "battle/player/Player.h"
 #include "battle/player/PlayerManager.h"
+#include "data/AIReal.h"
+#include "data/config/CSV_c_ai_template.h"
 
 #include <algorithm>
 
@@ -21,12 +25,15 @@ protected:
     {
         BattleSceneTest::SetUp();
         RegisterAIComponents();
+        BattleHandOver::Install();
         Messenger::AddListener(MessengerType::LockstepTick, this, &AISceneTest::OnStep);
     }
 
     void TearDown() override
     {
         Messenger::RemoveListener(MessengerType::LockstepTick, this, &AISceneTest::OnStep);
+        IBattleHandOver::Register(nullptr);
+        DataCenter::UIBlackBoard().aiRealData.Clear();
         BattleSceneTest::TearDown();
     }
 
@@ -35,6 +42,8 @@ protected:
     void Play(int frames)
     {
         Ready();
+        if (beforeEntry)
+            beforeEntry();
         manager = Enter();
         ASSERT_NE(manager, nullptr);
         manager->blackboard.remainFrame = frames + 10;
@@ -52,6 +61,16 @@ protected:
     static int Bots() { return PlayerManager::Instance()->GetAIPlayerCount(); }
     static AIEntity* Brain(Player* player) { return dynamic_cast<AIEntity*>(player->comRef.aiEntity.get()); }
 
+    // The first bot of the roster.
+    static Player* FirstBot()
+    {
+        for (Player* p : PlayerManager::Instance()->GetAllPlayers())
+            if (p->isAIPlayer)
+                return p;
+        return nullptr;
+    }
+
+    std::function<void()> beforeEntry;
     std::function<void()> onStep;
     BattleManager* manager = nullptr;
 };
@@ -194,6 +213,134 @@ TEST_F(AISceneTest, ADeadBotInAnOverfullRoomLeavesInsideItsOwnTick)
     EXPECT_LT(leftAt, deathTime + DFloat(3) + DFloat::FromRaw(3277 * 2));
     EXPECT_TRUE(skipped);
     EXPECT_EQ(PlayerManager::Instance()->GetPlayerCount(), 3);
+}
+
+TEST_F(AISceneTest, ServerProfilesComeFirstAndOneAlreadyInTheRoomIsDropped)
+{
+    beforeEntry = [] {
+        auto& queue = DataCenter::UIBlackBoard().aiRealData.dataQueue;
+        queue.clear();
+        for (std::uint32_t id : {31u, 500u, 501u}) {
+            AIReal profile;
+            profile.playerId = id;
+            profile.nickname = "S" + std::to_string(id);
+            queue.push_back(profile);
+        }
+    };
+    Play(200); // past the first timed bot (8 s = 160 steps)
+    std::vector<std::pair<std::uint32_t, AIType>> bots;
+    for (Player* p : PlayerManager::Instance()->GetAllPlayers())
+        if (p->isAIPlayer)
+            bots.emplace_back(p->id, p->aiType);
+    const std::vector<std::pair<std::uint32_t, AIType>> expected = {
+        {500, AIType::ServerAI}, {501, AIType::ServerAI}, {1, AIType::ClientAI}, {2, AIType::ClientAI}};
+    EXPECT_EQ(bots, expected);
+    EXPECT_TRUE(DataCenter::UIBlackBoard().aiRealData.dataQueue.empty());
+    EXPECT_EQ(PlayerManager::Instance()->GetPlayer(500)->nickname(), "S500");
+}
+
+TEST_F(AISceneTest, NamesRotateAndAnEmptyListNamesTheBotByItsIdWithoutADraw)
+{
+    Play(1);
+    AISpawner& spawner = *AISpawner::Instance();
+    spawner.nameContainer.Initialize(2);
+    ASSERT_EQ(spawner.nameContainer.nameList.size(), 2u);
+    const std::string first = spawner.nameContainer.nameList[0]->Name;
+    const std::string second = spawner.nameContainer.nameList[1]->Name;
+    std::vector<std::string> names;
+    for (int i = 0; i < 4; ++i)
+        names.push_back(spawner.nameContainer.GetOneName());
+    EXPECT_EQ(names, (std::vector<std::string>{first, second, first, second}));
+
+    // More names than the table holds: every row, logged.
+    spawner.nameContainer.Initialize(1000);
+    EXPECT_EQ(spawner.nameContainer.nameList.size(), CSV_c_ai_name::AllData().size());
+
+    // An empty list: "AI" and the id, and no draw beyond the profile's own
+    // (head icon, star, timing).
+    spawner.nameContainer.Initialize(0);
+    ASSERT_TRUE(spawner.nameContainer.Empty());
+    BattleRandom::Instance().Initialize(3);
+    PlayerPrepareInfo::CreateAIData(99, "x");
+    const std::uint32_t profileDraws = BattleRandom::Instance().callCount();
+    const std::uint32_t id = spawner.generateId + 1;
+    BattleRandom::Instance().Initialize(3);
+    const PlayerPrepareInfo info = spawner.GenerateAIInfo();
+    EXPECT_EQ(BattleRandom::Instance().callCount(), profileDraws);
+    EXPECT_EQ(info.nickname, "AI" + std::to_string(id));
+    EXPECT_EQ(info.playerId, id);
+}
+
+TEST_F(AISceneTest, TheTableGroupWeightedThreeToOnePicksByTheDraw)
+{
+    Play(1);
+    CSV_c_ai_template::groupList.clear();
+    CSV_c_ai_template::weightReady = false;
+    const AIGroupInfo* group = nullptr;
+    CSV_c_ai_template::GetOneActionTime(9);
+    group = CSV_c_ai_template::GetGroup(9);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->weightList, (std::vector<int>{3, 1}));
+    int counts[2] = {0, 0};
+    for (int seed = 1; seed <= 400; ++seed) {
+        BattleRandom::Instance().Initialize(seed);
+        const int draw = BattleRandom::Instance().Range(0, 4);
+        BattleRandom::Instance().Initialize(seed);
+        const AIActionTime line = CSV_c_ai_template::GetOneActionTime(9);
+        EXPECT_EQ(line.targetPlayerRate, draw < 3 ? 30 : 70);
+        ++counts[draw < 3 ? 0 : 1];
+    }
+    EXPECT_GT(counts[0], counts[1]);
+    EXPECT_GT(counts[1], 0);
+}
+
+TEST_F(AISceneTest, ACrownCountsNearerThanSixHundredUnitsAndADecisionAimsBelowIt)
+{
+    bool done = false;
+    onStep = [&] {
+        if (done || GameTimer::Instance().frameCount != 3)
+            return;
+        done = true;
+        Player* bot = FirstBot();
+        ASSERT_NE(bot, nullptr);
+        AIEntity* brain = Brain(bot);
+        // No crown in the arena yet.
+        ASSERT_EQ(brain->FindCrown(), nullptr);
+        const DVector2 p = bot->comRef.movement->position();
+        Crown* far = Crown::CreateByPlayer(DVector2(), p + DVector2(600, 0));
+        ASSERT_NE(far, nullptr);
+        ASSERT_TRUE(far->isVaild());
+        EXPECT_EQ(brain->FindCrown(), nullptr);
+        Crown* near = Crown::CreateByPlayer(DVector2(), p + DVector2(0, -599));
+        ASSERT_NE(near, nullptr);
+        EXPECT_EQ(brain->FindCrown(), near);
+        // A crown decision: one draw over 0..800 above 200, no time draw.
+        brain->workingData->ceilLine = p.y + DFloat(1);
+        for (int seed = 1; seed < 100; ++seed) {
+            BattleRandom::Instance().Initialize(seed);
+            if (BattleRandom::Instance().Range(0, 800) <= 200)
+                continue;
+            BattleRandom::Instance().Initialize(seed);
+            brain->NextDecision();
+            EXPECT_EQ(BattleRandom::Instance().callCount(), 1u);
+            ASSERT_TRUE(brain->nextRequest);
+            EXPECT_EQ(brain->nextRequest->from, p);
+            EXPECT_EQ(brain->nextRequest->to, near->position() + DVector2(0, -100));
+            EXPECT_EQ(brain->GetNextDecisionTime(), GameTimer::Instance().gameTime + brain->actionMinTime);
+            break;
+        }
+        // Above the ceiling line: one draw, a point 1000 lower, exactly the
+        // shortest time.
+        brain->workingData->ceilLine = p.y - DFloat(1);
+        BattleRandom::Instance().Initialize(11);
+        brain->NextDecision();
+        EXPECT_EQ(BattleRandom::Instance().callCount(), 1u);
+        EXPECT_EQ(brain->nextRequest->to.y, p.y - DFloat(1000));
+        EXPECT_LE(DFloat::Abs(brain->nextRequest->to.x - p.x), DFloat(500));
+        EXPECT_EQ(brain->GetNextDecisionTime(), GameTimer::Instance().gameTime + brain->actionMinTime);
+    };
+    Play(5);
+    EXPECT_TRUE(done);
 }
 
 } // namespace
