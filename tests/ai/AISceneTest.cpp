@@ -5,6 +5,7 @@
 
 #include "ai/AIComponents.h"
 #include "ai/AIEntity.h"
+#include "ai/AIEntityMemento.h"
 #include "ai/AISpawner.h"
 #include "battle/BattleHandOver.h"
 #include "battle/GameTicker.h"
@@ -341,6 +342,74 @@ TEST_F(AISceneTest, ACrownCountsNearerThanSixHundredUnitsAndADecisionAimsBelowIt
     };
     Play(5);
     EXPECT_TRUE(done);
+}
+
+TEST_F(AISceneTest, ARestoredMovePressesNothingWhileTheRestoreIsPendingAndACrownReleasesIt)
+{
+    bool done = false;
+    onStep = [&] {
+        if (done || GameTimer::Instance().frameCount != 3)
+            return;
+        done = true;
+        Player* bot = FirstBot();
+        ASSERT_NE(bot, nullptr);
+        AIEntity* brain = Brain(bot);
+        const InputData& input = bot->comRef.inputHandle->curInput();
+        const DFloat now = GameTimer::Instance().gameTime;
+        AIEntityMemento record;
+        record.actionMinTime = DFloat(1);
+        record.actionMaxTime = DFloat(2);
+        record.from = DVector2(0, 0);
+        record.to = DVector2(-500, 50); // left and up
+        record.nextDecisionTime = now + DFloat(5);
+        record.reviveTime = DFloat(7);
+        // Whatever the brain held goes; a restore is pending.
+        bot->SetCrownCount(bot->crownCount() + 1);
+        bot->comRef.inputHandle->Clear();
+        GameTimer::Instance().SetRestoreWorldState(true);
+        brain->Restore(record);
+        GameTimer::Instance().SetRestoreWorldState(false);
+        EXPECT_FALSE(input.left());
+        EXPECT_FALSE(input.up());
+        EXPECT_EQ(brain->GetCurrentRequest(), brain->nextRequest);
+        EXPECT_EQ(brain->GetNextDecisionTime(), now + DFloat(5));
+        EXPECT_EQ(brain->reviveTime, DFloat(7));
+        EXPECT_EQ(brain->actionMaxTime, DFloat(2));
+
+        // Without a pending restore the move presses its buttons ...
+        bot->SetCrownCount(bot->crownCount() + 1);
+        brain->Restore(record);
+        EXPECT_TRUE(input.left());
+        EXPECT_TRUE(input.up());
+        EXPECT_FALSE(input.right());
+        // ... and a crown change releases them and asks for a decision at
+        // the next tick.
+        bot->SetCrownCount(bot->crownCount() + 1);
+        EXPECT_FALSE(input.left());
+        EXPECT_FALSE(input.up());
+        EXPECT_EQ(brain->GetNextDecisionTime(), now);
+
+        // The record holds the request and the times.
+        const auto again = brain->Record();
+        const auto* saved = dynamic_cast<const AIEntityMemento*>(again.get());
+        ASSERT_NE(saved, nullptr);
+        EXPECT_EQ(saved->to.ToDVector2(), DVector2(-500, 50));
+        EXPECT_EQ(saved->actionMinTime, DFloat(1));
+    };
+    Play(5);
+    EXPECT_TRUE(done);
+}
+
+TEST(AIEntityRecordTest, ABrainWithoutADecisionRecordsTheOrigin)
+{
+    AIEntity brain;
+    brain.actionMinTime = DFloat(1);
+    const auto record = brain.Record();
+    const auto* saved = dynamic_cast<const AIEntityMemento*>(record.get());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->from.ToDVector2(), DVector2());
+    EXPECT_EQ(saved->to.ToDVector2(), DVector2());
+    EXPECT_EQ(saved->actionMinTime, DFloat(1));
 }
 
 } // namespace
