@@ -9,6 +9,8 @@
 #include "ai/AISpawner.h"
 #include "battle/BattleHandOver.h"
 #include "battle/GameTicker.h"
+#include "battle/MultiEnterOperation.h"
+#include "battle/Team.h"
 #include "battle/elements/Crown.h"
 #include "battle/player/Player.h"
 #include "battle/player/PlayerManager.h"
@@ -308,6 +310,36 @@ TEST_F(AISceneTest, ACrownCountsNearerThanSixHundredUnitsAndADecisionAimsBelowIt
         // No crown in the arena yet.
         ASSERT_EQ(brain->FindCrown(), nullptr);
         const DVector2 p = bot->comRef.movement->position();
+        brain->workingData->ceilLine = p.y + DFloat(1);
+        // The draws of a wander (three, and one for the time unless the
+        // bounds are equal) and of a chase (two, two more when nobody is in
+        // reach, one for the time), against the generator's count.
+        const std::uint32_t timeDraw = brain->actionMinTime == brain->actionMaxTime ? 0u : 1u;
+        int wanders = 0;
+        int chases = 0;
+        for (int seed = 1; seed <= 40; ++seed) {
+            BattleRandom::Instance().Initialize(seed);
+            const int r = BattleRandom::Instance().Range(0, 800);
+            const int q = BattleRandom::Instance().Range(0, 100);
+            const Player* chased = PlayerManager::Instance()->FindTargetPlayer(bot, q < brain->targetPlayerRate);
+            BattleRandom::Instance().Initialize(seed);
+            brain->NextDecision();
+            const std::uint32_t draws = BattleRandom::Instance().callCount();
+            if (r <= 200) {
+                ++wanders;
+                EXPECT_EQ(draws, 3u + timeDraw) << seed;
+                EXPECT_LE(DFloat::Abs(brain->nextRequest->to.y - p.y), DFloat(300));
+            } else {
+                ++chases;
+                EXPECT_EQ(draws, (chased != nullptr ? 2u : 4u) + timeDraw) << seed;
+                if (chased == nullptr) {
+                    EXPECT_LT(brain->nextRequest->to.y, p.y);
+                    EXPECT_GE(brain->nextRequest->to.y, p.y - DFloat(300));
+                }
+            }
+        }
+        EXPECT_GT(wanders, 0);
+        EXPECT_GT(chases, 0);
         Crown* far = Crown::CreateByPlayer(DVector2(), p + DVector2(600, 0));
         ASSERT_NE(far, nullptr);
         ASSERT_TRUE(far->isVaild());
@@ -316,7 +348,6 @@ TEST_F(AISceneTest, ACrownCountsNearerThanSixHundredUnitsAndADecisionAimsBelowIt
         ASSERT_NE(near, nullptr);
         EXPECT_EQ(brain->FindCrown(), near);
         // A crown decision: one draw over 0..800 above 200, no time draw.
-        brain->workingData->ceilLine = p.y + DFloat(1);
         for (int seed = 1; seed < 100; ++seed) {
             BattleRandom::Instance().Initialize(seed);
             if (BattleRandom::Instance().Range(0, 800) <= 200)
@@ -398,6 +429,52 @@ TEST_F(AISceneTest, ARestoredMovePressesNothingWhileTheRestoreIsPendingAndACrown
     };
     Play(5);
     EXPECT_TRUE(done);
+}
+
+// A team room: the first frame with entries fills every team with bots; a
+// restored battle keeps the fill flag set, and its next entries find the
+// teams full and add nobody.
+TEST_F(AISceneTest, ATeamRoomFillsItsTeamsOnceAndARestoredFullRosterIsNotFilledAgain)
+{
+    Ready(2001);
+    manager = Enter();
+    ASSERT_NE(manager, nullptr);
+    manager->blackboard.remainFrame = 100;
+    auto entry = [&](std::uint32_t id, int team) {
+        DataCenter::FrameQueue queue;
+        BucketMessage::Ptr bucket = BucketMessage::Spawn();
+        bucket->frame = ++framesSent;
+        EnterMessage::Ptr em = EnterMessage::Spawn();
+        em->playerId = id;
+        em->seed = 7;
+        em->teamId = team;
+        em->nickname = "P" + std::to_string(id);
+        bucket->enterQueue.push_back(std::move(em));
+        queue.push_back(std::move(bucket));
+        DataCenter::RaiseOnSendFrames(1, queue);
+        BucketMessage::DespawnAll(queue);
+    };
+    entry(31, 2);
+    Send(5);
+    RunUntil([&] { return GameTimer::Instance().frameCount >= 6; }, 1000);
+    PlayerManager* roster = PlayerManager::Instance();
+    EXPECT_EQ(roster->GetPlayerCount(), 12);
+    EXPECT_EQ(roster->GetAIPlayerCount(), 11);
+    for (int team = 1; team <= 3; ++team) {
+        ASSERT_NE(roster->FindTeam(team), nullptr);
+        EXPECT_EQ(roster->FindTeam(team)->GetPlayerCount(), 4) << team;
+    }
+    // As after a snapshot restore: the flag is set again.
+    auto* operation = dynamic_cast<MultiEnterOperation*>(manager->enterOperation.get());
+    ASSERT_NE(operation, nullptr);
+    operation->isFirst = true;
+    entry(31, 2);
+    Send(5);
+    RunUntil([&] { return GameTimer::Instance().frameCount >= 12; }, 1000);
+    EXPECT_FALSE(operation->isFirst);
+    EXPECT_EQ(roster->GetPlayerCount(), 12);
+    for (int team = 1; team <= 3; ++team)
+        EXPECT_EQ(roster->FindTeam(team)->GetPlayerCount(), 4) << team;
 }
 
 TEST(AIEntityRecordTest, ABrainWithoutADecisionRecordsTheOrigin)
