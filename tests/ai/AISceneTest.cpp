@@ -6,7 +6,9 @@
 #include "ai/AIComponents.h"
 #include "ai/AIEntity.h"
 #include "ai/AIEntityMemento.h"
+#include "ai/AINameContainerMemento.h"
 #include "ai/AISpawner.h"
+#include "ai/AISpawnerMemento.h"
 #include "battle/BattleHandOver.h"
 #include "battle/GameTicker.h"
 #include "battle/MultiEnterOperation.h"
@@ -475,6 +477,52 @@ TEST_F(AISceneTest, ATeamRoomFillsItsTeamsOnceAndARestoredFullRosterIsNotFilledA
     EXPECT_EQ(roster->GetPlayerCount(), 12);
     for (int team = 1; team <= 3; ++team)
         EXPECT_EQ(roster->FindTeam(team)->GetPlayerCount(), 4) << team;
+}
+
+TEST_F(AISceneTest, TheSpawnerRecordRestoresTheNamesAndCountersAndStartsTheTimerInAnyRoom)
+{
+    Ready(2001);
+    manager = Enter();
+    ASSERT_NE(manager, nullptr);
+    AISpawner& spawner = *AISpawner::Instance();
+    EXPECT_FALSE(spawner.running);
+    ASSERT_EQ(spawner.nameContainer.nameList.size(), 11u);
+    spawner.generateId = 4;
+    spawner.nextSpawnTime = DFloat(12);
+    spawner.aiGroupId = 9;
+    spawner.SetAiMinStar(-3);
+    spawner.aiMaxStar = 6;
+    EXPECT_EQ(spawner.aiMinStar, 0);
+    spawner.nameContainer.GetOneName();
+    std::vector<std::int32_t> order;
+    for (const auto& row : spawner.nameContainer.nameList)
+        order.push_back(row->Id);
+    const auto record = spawner.Record();
+    const auto* saved = dynamic_cast<const AISpawnerMemento*>(record.get());
+    ASSERT_NE(saved, nullptr);
+    const auto* names = dynamic_cast<const AINameContainerMemento*>(saved->nameContainerMemento.get());
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->nameIdList, order);
+
+    spawner.generateId = 0;
+    spawner.nextSpawnTime = DFloat::Zero;
+    spawner.aiGroupId = 0;
+    spawner.aiMaxStar = 0;
+    spawner.nameContainer.nameList.clear();
+    spawner.Restore(*record);
+    EXPECT_TRUE(spawner.running);
+    EXPECT_EQ(spawner.generateId, 4u);
+    EXPECT_EQ(spawner.nextSpawnTime, DFloat(12));
+    EXPECT_EQ(spawner.aiGroupId, 9);
+    EXPECT_EQ(spawner.aiMaxStar, 6);
+    std::vector<std::int32_t> restored;
+    for (const auto& row : spawner.nameContainer.nameList)
+        restored.push_back(row->Id);
+    EXPECT_EQ(restored, order);
+    // The counts of the room stay those of the set-up.
+    EXPECT_EQ(spawner.totalPlayerCount, 12);
+    EXPECT_EQ(spawner.aiMaxCount, 11);
+    EXPECT_EQ(spawner.aiStartCount, 0);
 }
 
 TEST(AIEntityRecordTest, ABrainWithoutADecisionRecordsTheOrigin)
