@@ -124,8 +124,7 @@ Battle RunBattle(int mapId)
                         if (want[static_cast<std::size_t>(button)] == held[static_cast<std::size_t>(button)])
                             continue;
                         held[static_cast<std::size_t>(button)] = want[static_cast<std::size_t>(button)];
-                        send(static_cast<std::uint32_t>(button * 2 +
-                                                        (want[static_cast<std::size_t>(button)] ? 0 : 1)));
+                        send(static_cast<std::uint32_t>(button * 2 + (want[static_cast<std::size_t>(button)] ? 0 : 1)));
                     }
                 }
             }
