@@ -1,5 +1,6 @@
 #pragma once
 
-// Registers the bot layer's scene components with the engine's class
-// registry (the bot spawner's object). Call once at start-up.
+// Registers the bot layer with the rest of the game: the bot spawner's scene
+// component, the bot brain's factory (every bot made from then on gets a
+// brain) and the bot layer's snapshot records. Call once at start-up.
 void RegisterAIComponents();

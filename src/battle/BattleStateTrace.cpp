@@ -3,6 +3,7 @@
 #include "battle/BattleManager.h"
 #include "battle/GameTicker.h"
 #include "battle/GameTimer.h"
+#include "battle/IAISpawner.h"
 #include "battle/ITraceable.h"
 #include "battle/StateTrace.h"
 #include "battle/elements/ElemManager.h"
@@ -50,6 +51,10 @@ void BattleStateTrace::Collect(StateTrace& trace)
             trace.Field("velocity", body->LinearVelocity());
             trace.Field("enabled", body->Enabled());
         }
+    }
+    if (const auto* spawner = dynamic_cast<const ITraceable*>(IAISpawner::Current())) {
+        StateTrace::Scope scope(trace, "aiSpawner");
+        spawner->AddToTrace(trace);
     }
     if (ElemManager* elements = ElemManager::Instance())
         elements->AddToTrace(trace);

@@ -12,6 +12,7 @@
 #include "battle/player/PlayerManager.h"
 #include "core/Messenger.h"
 #include "data/DataCenter.h"
+#include "data/config/CSV_b_room_template.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "gateproto/gateproto.pb.h"
@@ -113,6 +114,21 @@ TEST_F(BattleTest, FramesAreNumberedQueuedAndSteppedOncePerInnerFrame)
     EXPECT_EQ(DataCenter::UIBlackBoard().SelectedRoomId(), static_cast<int>(kSoloRoom));
     EXPECT_EQ(DataCenter::UIBlackBoard().MapName, "Map_Grassland");
     ASSERT_TRUE(DataCenter::lockstepDriver);
+    // The player alone, without the room's bots, so that it places first.
+    const auto& room = DataCenter::UIBlackBoard().SelectedRoomCSV();
+    ASSERT_TRUE(room);
+    struct NoBots {
+        std::shared_ptr<CSV_b_room_template> row;
+        int initAI;
+        int aiMax;
+        ~NoBots()
+        {
+            row->InitAI = initAI;
+            row->AIMax = aiMax;
+        }
+    } noBots{room, room->InitAI, room->AIMax};
+    room->InitAI = 0;
+    room->AIMax = 0;
     std::optional<DivisionChangeInfo> change;
     auto token = DataCenter::OnDivisionChange.Add([&](const DivisionChangeInfo& info) { change = info; });
     StartBattle(total);
@@ -131,6 +147,7 @@ TEST_F(BattleTest, FramesAreNumberedQueuedAndSteppedOncePerInnerFrame)
     EXPECT_EQ(DataCenter::lockstepDriver, nullptr);
     // The local player entered through the first frame.
     ASSERT_NE(PlayerManager::Instance()->localPlayer, nullptr);
+    EXPECT_EQ(PlayerManager::Instance()->GetPlayerCount(), 1);
 
     // The manager's result report: rank 1 of the room, no bursts or kills.
     ASSERT_TRUE(HeadlessClient::RunUntil([&] { return change.has_value(); }, kPatience));

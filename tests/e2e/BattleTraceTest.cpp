@@ -186,9 +186,12 @@ TEST_F(BattleTraceTest, TwoClientsOfOneRoomTraceTheSameStateAtEveryStep)
     ASSERT_EQ(theOther.hashes.size(), trace->Hashes().size());
     for (std::size_t i = 0; i < trace->Hashes().size(); ++i)
         ASSERT_EQ(theOther.hashes[i], trace->Hashes()[i]) << "first difference at step " << i + 1;
-    // Both players are in this client's roster, and the frames brought this
-    // one's buttons: the last code pressed right.
-    EXPECT_EQ(PlayerManager::Instance()->GetPlayerCount(), 2);
+    // Both players are in this client's roster beside the solo room's
+    // initial bots, and the frames brought this one's buttons: the last code
+    // pressed right.
+    const int bots = PlayerManager::Instance()->GetAIPlayerCount();
+    EXPECT_EQ(bots, 3);
+    EXPECT_EQ(PlayerManager::Instance()->GetPlayerCount() - bots, 2);
     Player* local = PlayerManager::Instance()->localPlayer;
     ASSERT_NE(local, nullptr);
     EXPECT_TRUE(local->comRef.inputHandle->curInput().right());
@@ -246,8 +249,11 @@ TEST_P(ScriptedBattleTest, TwoScriptedPlayersFightAWholeBattleWithEqualStates)
     ASSERT_EQ(theOther.hashes.size(), trace->Hashes().size());
     for (std::size_t i = 0; i < trace->Hashes().size(); ++i)
         ASSERT_EQ(theOther.hashes[i], trace->Hashes()[i]) << "first difference at step " << i + 1;
-    // Both characters lived and flew.
-    ASSERT_EQ(PlayerManager::Instance()->GetPlayerCount(), 2);
+    // Both humans and the room's bots (the three initial ones and one after
+    // the spawn interval) lived and flew.
+    const int bots = PlayerManager::Instance()->GetAIPlayerCount();
+    EXPECT_GE(bots, 4);
+    ASSERT_EQ(PlayerManager::Instance()->GetPlayerCount() - bots, 2);
     for (Player* player : PlayerManager::Instance()->GetAllPlayers())
         EXPECT_GT(player->lifeAliveTime + DFloat(player->isDead ? 1 : 0), DFloat(0)) << player->id;
 }

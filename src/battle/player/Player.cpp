@@ -1,7 +1,10 @@
 #include "battle/player/Player.h"
 
+#include "battle/ITraceable.h"
+
 #include "battle/BattleHooks.h"
 #include "battle/GameTimer.h"
+#include "battle/ITraceable.h"
 #include "battle/RosterQuery.h"
 #include "battle/StateTrace.h"
 #include "battle/Team.h"
@@ -658,6 +661,10 @@ void Player::AddToTrace(StateTrace& trace) const
     {
         StateTrace::Scope scope(trace, "effects");
         exteriorEffectManager.AddToTrace(trace);
+    }
+    if (const auto* brain = dynamic_cast<const ITraceable*>(comRef.aiEntity.get())) {
+        StateTrace::Scope scope(trace, "brain");
+        brain->AddToTrace(trace);
     }
     StateTrace::Scope timers(trace, "timers");
     timerManager.AddToTrace(trace);

@@ -1,6 +1,9 @@
 #include "data/config/CSV_c_ai_template.h"
 
+#include "engine/Debug.h"
 #include "random/BattleRandom.h"
+
+#include <string>
 
 void AIGroupInfo::Add(int weight, float minTime_, float maxTime_, int playerRate)
 {
@@ -53,6 +56,11 @@ AIActionTime CSV_c_ai_template::GetOneActionTime(int id)
                 group = &groupList.back();
                 group->id = row->Id;
             }
+            // Such a line is kept as it stands (a pick that reaches it fails
+            // inside the step on every client alike); the report names it.
+            if (row->Weight < 0 || row->ActionMinTime > row->ActionMaxTime)
+                Engine::Debug::LogError(std::string(Path) + ": group " + std::to_string(row->Id) + " has a line with " +
+                                        (row->Weight < 0 ? "a negative weight" : "its minimum time above its maximum"));
             group->Add(row->Weight, row->ActionMinTime, row->ActionMaxTime, row->PlayerRate);
         }
         weightReady = true;

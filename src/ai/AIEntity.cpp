@@ -1,0 +1,230 @@
+#include "ai/AIEntity.h"
+
+#include "ai/AIBehaviorTree.h"
+#include "ai/AIEntityMemento.h"
+#include "ai/AISpawner.h"
+#include "ai/bt/BTNode.h"
+#include "battle/BattleGround.h"
+#include "battle/GameTimer.h"
+#include "battle/StateTrace.h"
+#include "battle/elements/Crown.h"
+#include "battle/elements/ElemManager.h"
+#include "battle/player/Player.h"
+#include "battle/player/PlayerManager.h"
+#include "random/BattleRandom.h"
+
+namespace {
+
+// Crowns count when nearer than 600 units.
+constexpr DFloat crownReachSquared = DFloat(360000);
+
+} // namespace
+
+AIEntity::AIEntity() = default;
+
+AIEntity::~AIEntity()
+{
+    if (owner == nullptr)
+        return;
+    owner->OnPlayerDeath.RemoveOwner(this);
+    owner->OnHurtByEnvironment.RemoveOwner(this);
+    owner->OnCrownChange.RemoveOwner(this);
+}
+
+void AIEntity::Initialize(Player* player)
+{
+    IAIEntity::Initialize(player);
+    behaviorTree = &AIBehaviorTree::Creat();
+    workingData = std::make_unique<AIEntityWorkingData>();
+    workingData->player = player;
+    if (BattleGround* ground = BattleGround::Instance())
+        workingData->ceilLine = DFloat(ground->ceilLine);
+    if (player == nullptr)
+        return;
+    actionMinTime = player->prepareInfo.actionMinTime;
+    actionMaxTime = player->prepareInfo.actionMaxTime;
+    targetPlayerRate = player->prepareInfo.targetPlayerRate;
+    player->OnPlayerDeath.Add([this](Player* p) { OnPlayerDeath(p); }, this);
+    player->OnHurtByEnvironment.Add([this] { OnHurtByEnvironment(); }, this);
+    player->OnCrownChange.Add([this](Player* p) { OnCrownChange(p); }, this);
+}
+
+DVector2 AIEntity::Position() const
+{
+    return owner != nullptr && owner->comRef.movement ? owner->comRef.movement->position() : DVector2();
+}
+
+void AIEntity::Tick()
+{
+    if (owner == nullptr)
+        return;
+    const DFloat now = GameTimer::Instance().gameTime;
+    if (owner->isDead && reviveTime <= now) {
+        AISpawner* spawner = AISpawner::Instance();
+        if (spawner != nullptr && spawner->NeedAIRemove()) {
+            spawner->RemoveAI(owner);
+            return;
+        }
+        owner->RevivePlayer();
+    }
+    if (owner->isDead || owner->leftRoom)
+        return;
+    UpdateAI();
+    UpdateRequest();
+    UpdateBehaviour();
+}
+
+void AIEntity::UpdateAI()
+{
+    if (GameTimer::Instance().gameTime >= nextTime)
+        NextDecision();
+}
+
+void AIEntity::NextDecision()
+{
+    BattleRandom& random = BattleRandom::Instance();
+    const DFloat now = GameTimer::Instance().gameTime;
+    const DVector2 p = Position();
+    Crown* crown = FindCrown();
+    DVector2 target;
+    if (p.y > workingData->ceilLine) {
+        const int dx = random.Range(-500, 501);
+        target = p + DVector2(dx, -1000);
+        nextTime = now + random.Range(actionMinTime, actionMinTime);
+    } else {
+        const int r = random.Range(0, 800);
+        if (r <= 200) {
+            const int dx = random.Range(-300, 301);
+            const int dy = random.Range(-300, 301);
+            target = p + DVector2(dx, dy);
+            nextTime = now + random.Range(actionMinTime, actionMaxTime);
+        } else if (crown != nullptr) {
+            target = crown->position() + DVector2(0, -100);
+            nextTime = now + random.Range(actionMinTime, actionMinTime);
+        } else {
+            const int q = random.Range(0, 100);
+            PlayerManager* roster = PlayerManager::Instance();
+            Player* chased = roster != nullptr ? roster->FindTargetPlayer(owner, q < targetPlayerRate) : nullptr;
+            if (chased != nullptr && chased->comRef.movement) {
+                target = chased->comRef.movement->position();
+            } else {
+                const int dx = random.Range(-300, 301);
+                const int dy = random.Range(-300, 0);
+                target = p + DVector2(dx, dy);
+            }
+            nextTime = now + random.Range(actionMinTime, actionMaxTime);
+        }
+    }
+    nextRequest = std::make_shared<const AIRequest>(p, target);
+}
+
+Crown* AIEntity::FindCrown() const
+{
+    ElemManager* elements = ElemManager::Instance();
+    if (elements == nullptr)
+        return nullptr;
+    const DVector2 p = Position();
+    Crown* best = nullptr;
+    DFloat bestDistance = crownReachSquared;
+    for (Element* element : elements->GetElemList()) {
+        auto* crown = dynamic_cast<Crown*>(element);
+        if (crown == nullptr || !crown->isVaild())
+            continue;
+        const DFloat distance = DVector2::DistanceSquared(p, crown->position());
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = crown;
+        }
+    }
+    return best;
+}
+
+void AIEntity::UpdateRequest()
+{
+    if (currentRequest != nextRequest)
+        currentRequest = nextRequest;
+}
+
+void AIEntity::UpdateBehaviour()
+{
+    if (!currentRequest || behaviorTree == nullptr)
+        return;
+    workingData->from = currentRequest->from;
+    workingData->to = currentRequest->to;
+    if (behaviorTree->Evaluate(*workingData))
+        behaviorTree->Update(*workingData);
+    else
+        behaviorTree->Transition(*workingData);
+}
+
+void AIEntity::Release()
+{
+    if (behaviorTree != nullptr && workingData)
+        behaviorTree->Transition(*workingData);
+}
+
+void AIEntity::OnPlayerDeath(Player*)
+{
+    Release();
+    reviveTime = GameTimer::Instance().gameTime + reviveInterval;
+}
+
+void AIEntity::OnHurtByEnvironment()
+{
+    Release();
+    nextTime = GameTimer::Instance().gameTime;
+}
+
+void AIEntity::OnCrownChange(Player*) { OnHurtByEnvironment(); }
+
+std::unique_ptr<IMemento> AIEntity::Record()
+{
+    auto memento = std::make_unique<AIEntityMemento>();
+    memento->actionMinTime = actionMinTime;
+    memento->actionMaxTime = actionMaxTime;
+    if (currentRequest) {
+        memento->from = currentRequest->from;
+        memento->to = currentRequest->to;
+    }
+    memento->nextDecisionTime = nextTime;
+    memento->reviveTime = reviveTime;
+    return memento;
+}
+
+void AIEntity::Restore(const IMemento& memento)
+{
+    const auto* record = dynamic_cast<const AIEntityMemento*>(&memento);
+    if (record == nullptr)
+        return;
+    actionMinTime = record->actionMinTime;
+    actionMaxTime = record->actionMaxTime;
+    SetCurrentRequest(std::make_shared<const AIRequest>(record->from.ToDVector2(), record->to.ToDVector2()));
+    nextTime = record->nextDecisionTime;
+    reviveTime = record->reviveTime;
+    if (owner != nullptr && !owner->isDead)
+        UpdateBehaviour();
+}
+
+void AIEntity::AddToTrace(StateTrace& trace) const
+{
+    trace.Field("hasRequest", currentRequest != nullptr);
+    if (currentRequest) {
+        trace.Field("from", currentRequest->from);
+        trace.Field("to", currentRequest->to);
+    }
+    trace.Field("nextRequestPending", nextRequest != currentRequest);
+    if (nextRequest && nextRequest != currentRequest) {
+        trace.Field("nextFrom", nextRequest->from);
+        trace.Field("nextTo", nextRequest->to);
+    }
+    trace.Field("nextTime", nextTime);
+    trace.Field("reviveInterval", reviveInterval);
+    trace.Field("reviveTime", reviveTime);
+    trace.Field("actionMinTime", actionMinTime);
+    trace.Field("actionMaxTime", actionMaxTime);
+    trace.Field("targetPlayerRate", targetPlayerRate);
+    if (workingData) {
+        StateTrace::Scope scope(trace, "workingData");
+        workingData->AddToTrace(trace);
+    }
+}
