@@ -1,5 +1,6 @@
 // The weighted timing groups: one battle random draw over the total weight
 // picks a line; no draw for totals of 0 and 1 nor for an unknown group.
+#include "data/config/AIModelGroupInfo.h"
 #include "data/config/CSV_c_ai_template.h"
 #include "random/BattleRandom.h"
 
@@ -58,6 +59,36 @@ TEST(AIGroupInfoTest, SmallTotalsAndEmptyGroupsDrawNothing)
             EXPECT_EQ(line.targetPlayerRate, row.rate);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The model groups pick the same way: weights 3 and 1 over one draw; no
+// draw for a total of 1, and an empty group gives the first character skin
+// (none in this binary's empty table: 0).
+TEST(AIModelGroupInfoTest, PicksByWeightLikeTheTimingGroups)
+{
+    AIModelGroupInfo group;
+    group.Add(3, 11);
+    group.Add(1, 12);
+    std::set<int> seen;
+    for (int seed = 1; seed < 200 && seen.size() < 4; ++seed) {
+        BattleRandom::Instance().Initialize(seed);
+        const int draw = BattleRandom::Instance().Range(0, 4);
+        BattleRandom::Instance().Initialize(seed);
+        EXPECT_EQ(group.GetOneModelId(), draw < 3 ? 11 : 12) << "draw " << draw;
+        EXPECT_EQ(BattleRandom::Instance().callCount(), 1u);
+        seen.insert(draw);
+    }
+    EXPECT_EQ(seen.size(), 4u);
+
+    AIModelGroupInfo single;
+    single.Add(1, 21);
+    BattleRandom::Instance().Initialize(5);
+    EXPECT_EQ(single.GetOneModelId(), 21);
+    EXPECT_EQ(BattleRandom::Instance().callCount(), 0u);
 }
 
 } // namespace
