@@ -107,7 +107,11 @@ std::optional<fs::path> FindFile(const fs::path& dir, const std::string& segment
 }
 
 struct AssetCache {
-    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> assets;
+    using Key = std::pair<std::type_index, std::string>;
+    std::map<Key, std::shared_ptr<Asset>> assets;
+    // A requested path of a type -> its asset's key, so that loading an asset
+    // again (renderers ask every frame) skips resolving the path on disk.
+    std::map<Key, Key> requested;
     std::vector<std::function<std::shared_ptr<Asset>(const std::string&)>> kinds;
     bool defaultsRegistered = false;
 };
@@ -127,6 +131,7 @@ void Resources::SetRoot(const fs::path& root)
         RootStorage() = root;
     }
     Cache().assets.clear();
+    Cache().requested.clear();
 }
 
 const fs::path& Resources::Root()
@@ -198,16 +203,26 @@ namespace Engine {
 
 std::shared_ptr<Asset> Resources::LoadCached(const std::string& path, std::type_index type, const Loader& loader)
 {
+    AssetCache& cache = Cache();
+    const AssetCache::Key request(type, path);
+    if (auto known = cache.requested.find(request); known != cache.requested.end()) {
+        if (auto it = cache.assets.find(known->second); it != cache.assets.end())
+            return it->second;
+        cache.requested.erase(known);
+    }
     auto file = Resolve(path);
     if (!file)
         return nullptr;
-    auto key = std::make_pair(type, file->lexically_normal().string());
-    auto& assets = Cache().assets;
-    if (auto it = assets.find(key); it != assets.end())
+    AssetCache::Key key(type, file->lexically_normal().string());
+    if (auto it = cache.assets.find(key); it != cache.assets.end()) {
+        cache.requested.emplace(request, key);
         return it->second;
+    }
     std::shared_ptr<Asset> asset = loader(*file, path);
-    if (asset)
-        assets.emplace(key, asset);
+    if (asset) {
+        cache.assets.emplace(key, asset);
+        cache.requested.emplace(request, std::move(key));
+    }
     return asset;
 }
 
