@@ -69,7 +69,10 @@ protected:
     // the room table, is cut to it at the end of the set-up.
     void ShortenRooms(int steps)
     {
-        BattleHooks::CaretakerInitialize = [steps] { BattleManager::Instance()->blackboard.remainFrame = steps; };
+        BattleHooks::CaretakerInitialize = [steps, restore = BattleHooks::CaretakerInitialize] {
+            BattleManager::Instance()->blackboard.remainFrame = steps;
+            restore();
+        };
     }
 
     void Match()

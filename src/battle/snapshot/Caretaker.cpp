@@ -34,6 +34,8 @@ const char* FieldName(Caretaker::Global global)
 
 } // namespace
 
+int Caretaker::sendStateAtStep = 0;
+
 Caretaker::Caretaker()
     : randomRecorder(std::make_unique<BattleRandomRecorder>(BattleRandom::Instance())),
       timerRecorder(std::make_unique<GameTimerRecorder>(GameTimer::Instance()))

@@ -51,6 +51,11 @@ public:
     // for an answer, frame id = the clock's step count / "FramesNum".
     void SerializeAndSend(MementoWriter& writer);
 
+    // The step after which this client writes a snapshot of its battle and
+    // sends it to the gate server (ThreadWriteAndSend); 0 sends none. Set
+    // from the command line before a battle starts.
+    static int sendStateAtStep;
+
 protected:
     // Sends a snapshot finished by the thread of ThreadWriteAndSend.
     void Update() override;

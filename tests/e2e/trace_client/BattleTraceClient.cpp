@@ -53,7 +53,10 @@ int main(int argc, char** argv)
     HeadlessClient::StartUp();
     // The server's rooms are shortened; the caretaker's place at the end of
     // the set-up is where the room's length is given.
-    BattleHooks::CaretakerInitialize = [steps] { BattleManager::Instance()->blackboard.remainFrame = steps; };
+    BattleHooks::CaretakerInitialize = [steps, restore = BattleHooks::CaretakerInitialize] {
+        BattleManager::Instance()->blackboard.remainFrame = steps;
+        restore();
+    };
     BattleStateTrace* trace = nullptr;
     Engine::SceneManager::SceneLoaded().Add([&trace](const Engine::Scene&, Engine::LoadSceneMode) {
         if (BattleManager* manager = BattleManager::Instance())
