@@ -7,6 +7,12 @@
 QUORVEL_WERROR ?= OFF
 CONFIGURE = -DQUORVEL_WERROR=$(QUORVEL_WERROR)
 
+# With QUORVEL_CI_PRUNE=1 (.ci/run sets it) each test stage removes its build
+# directory once its tests passed, so that a whole run needs the disk of one
+# build at a time.
+QUORVEL_CI_PRUNE ?= 0
+prune = @if [ "$(QUORVEL_CI_PRUNE)" = "1" ]; then rm -rf build/$(1); fi
+
 all: build
 
 deps:
@@ -27,17 +33,20 @@ test-default:
 	cmake --preset default $(CONFIGURE)
 	cmake --build --preset default
 	ctest --preset default
+	$(call prune,default)
 
 test-sanitize:
 	cmake --preset sanitize $(CONFIGURE)
 	cmake --build --preset sanitize
 	ctest --preset sanitize
+	$(call prune,sanitize)
 
 # The threaded network layer again under ThreadSanitizer.
 test-tsan:
 	cmake --preset tsan $(CONFIGURE)
 	cmake --build --preset tsan
 	ctest --preset tsan
+	$(call prune,tsan)
 
 # The determinism traces (tests named ...Hash... or ...Trace...) again at -O0:
 # the same hashes as the optimised builds.
@@ -45,6 +54,7 @@ test-traces:
 	cmake --preset debug $(CONFIGURE)
 	cmake --build --preset debug
 	ctest --preset traces
+	$(call prune,debug)
 
 # Every fuzz target for a bounded time each, in seconds.
 QUORVEL_FUZZ_SECONDS ?= 30

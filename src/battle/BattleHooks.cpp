@@ -1,6 +1,8 @@
 #include "battle/BattleHooks.h"
 
+#include "battle/snapshot/Caretaker.h"
 #include "data/DataCenter.h"
+#include "engine/GameObject.h"
 #include "engine/Debug.h"
 
 namespace {
@@ -27,13 +29,6 @@ void LogHandleMessage(Player&, std::uint32_t code)
     Log("quick chat " + std::to_string(code) + " (no battle screen registered)");
 }
 
-void LogAddCaretaker(Engine::GameObject&) { Log("no snapshot caretaker registered"); }
-void LogCaretakerInitialize()
-{
-    if (DataCenter::mementoBytes)
-        Engine::Debug::LogWarning("battle: the ready notice carries a snapshot, but no snapshot caretaker is "
-                                  "registered: the battle starts from its set-up state");
-}
 
 } // namespace
 
@@ -48,8 +43,8 @@ std::function<void()> BattleHooks::StopMusic = LogStopMusic;
 std::function<void()> BattleHooks::StopLoopSound = LogStopLoopSound;
 std::function<bool()> BattleHooks::BattleUIExists = NoBattleUI;
 std::function<void(Player&, std::uint32_t)> BattleHooks::BattleUIHandleMessage = LogHandleMessage;
-std::function<void(Engine::GameObject&)> BattleHooks::AddCaretaker = LogAddCaretaker;
-std::function<void()> BattleHooks::CaretakerInitialize = LogCaretakerInitialize;
+std::function<void(Engine::GameObject&)> BattleHooks::AddCaretaker = BattleHooks::DefaultAddCaretaker;
+std::function<void()> BattleHooks::CaretakerInitialize = BattleHooks::DefaultCaretakerInitialize;
 
 void BattleHooks::ResetToDefaults()
 {
@@ -63,6 +58,21 @@ void BattleHooks::ResetToDefaults()
     StopLoopSound = LogStopLoopSound;
     BattleUIExists = NoBattleUI;
     BattleUIHandleMessage = LogHandleMessage;
-    AddCaretaker = LogAddCaretaker;
-    CaretakerInitialize = LogCaretakerInitialize;
+    AddCaretaker = BattleHooks::DefaultAddCaretaker;
+    CaretakerInitialize = BattleHooks::DefaultCaretakerInitialize;
+}
+
+void BattleHooks::DefaultAddCaretaker(Engine::GameObject& managerObject)
+{
+    if (managerObject.GetComponent<Caretaker>() == nullptr)
+        managerObject.AddComponent<Caretaker>();
+}
+
+void BattleHooks::DefaultCaretakerInitialize()
+{
+    if (Caretaker* caretaker = Caretaker::Instance())
+        caretaker->Initialize();
+    else if (DataCenter::mementoBytes)
+        Engine::Debug::LogWarning("battle: the ready notice carries a snapshot, but the battle has no snapshot "
+                                  "caretaker: the battle starts from its set-up state");
 }

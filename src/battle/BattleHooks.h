@@ -42,9 +42,13 @@ struct BattleHooks {
     static std::function<void(Player& player, std::uint32_t code)> BattleUIHandleMessage;
 
     // The snapshot caretaker: added to the battle manager's object at
-    // set-up, then asked to read the ready notice's snapshot (if any).
+    // set-up, then asked to read the ready notice's snapshot (if any). By
+    // default the snapshot Caretaker; a restore that fails ends the battle.
     static std::function<void(Engine::GameObject& managerObject)> AddCaretaker;
     static std::function<void()> CaretakerInitialize;
+    // The defaults of the two above.
+    static void DefaultAddCaretaker(Engine::GameObject& managerObject);
+    static void DefaultCaretakerInitialize();
 
     // Puts the logging defaults back.
     static void ResetToDefaults();

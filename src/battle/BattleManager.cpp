@@ -15,6 +15,7 @@
 #include "battle/player/PlayerManager.h"
 #include "battle/player/PlayerPredefine.h"
 #include "battle/player/PlayerPrepareInfo.h"
+#include "battle/snapshot/Caretaker.h"
 #include "battle/snapshot/EntityManager.h"
 #include "core/Messenger.h"
 #include "core/SceneId.h"
@@ -350,6 +351,10 @@ std::unique_ptr<IMemento> BattleManager::Record()
     memento->remainTime = blackboard.remainTime;
     memento->remainFrame = blackboard.remainFrame;
     memento->highestScore = blackboard.highestScore;
+    // Written inside the snapshot's last world step, whose battle step's
+    // time the accumulator already holds: the restore step adds it again.
+    if (KRWorldComponent* world = KRWorldComponent::Instance())
+        memento->physicsAccumulator = world->Accumulator() - GameTimer::Instance().deltaTime;
     return memento;
 }
 
@@ -361,6 +366,9 @@ void BattleManager::Restore(const IMemento& memento)
     blackboard.remainTime = record->remainTime;
     blackboard.remainFrame = record->remainFrame;
     blackboard.highestScore = record->highestScore;
+    KRWorldComponent* world = KRWorldComponent::Instance();
+    if (record->physicsAccumulator && world != nullptr)
+        world->SetAccumulator(*record->physicsAccumulator);
 }
 
 void BattleManager::OnNetworkError(Network::ProtocolDataType)
@@ -468,6 +476,31 @@ void BattleManager::OnProtocolResultError(std::uint32_t command, std::uint16_t)
 {
     if (command == kCmdResultRsp)
         LoadScene(SceneId::Start);
+}
+
+void BattleManager::OnMementoTryReocrd()
+{
+    const int at = Caretaker::sendStateAtStep;
+    if (at <= 0 || GameTimer::Instance().frameCount != at)
+        return;
+    KRWorldComponent* world = KRWorldComponent::Instance();
+    if (world == nullptr || !world->InLastStepOfUpdate())
+        return;
+    if (Caretaker* caretaker = Caretaker::Instance())
+        caretaker->ThreadWriteAndSend();
+}
+
+void BattleManager::AbandonRestore()
+{
+    ended = true;
+    if (LockstepHeart* heart = lockstepHeart.Get())
+        heart->Stop();
+    ReleaseDriver();
+    DataCenter::BattleReconnection().ReconnectInBattle = false;
+    GameTimer::Instance().SetRestoreWorldState(false);
+    BattleHooks::ShowMessage(
+        TextLocalization::GetLocalizationText("EnterBattleFail"), MessageBoxType::Confirm,
+        [] { LoadScene(SceneId::Main); }, nullptr);
 }
 
 void BattleManager::OnEnterBattleError()

@@ -51,6 +51,9 @@ public:
     ReconnectReason reconnectReason = ReconnectReason::DisconnectMid;
 
     bool battleEnd() const { return ended; }
+    // The ready notice's snapshot could not be restored: the battle ends
+    // before its first step, with a message that leads back to the lobby.
+    void AbandonRestore();
     // A reconnection is under way (from its start to the ready notice of the
     // rejoin, or to the result's second report after the end).
     bool Reconnecting() const { return reconnectState != ReconnectState::None; }
@@ -101,7 +104,10 @@ private:
     void ReleaseDriver();
     void OnConfirm();
     void OnCancel();
-    void OnMementoTryReocrd() {}
+    // After the contacts of each world step: the snapshot that this client
+    // is set to send (Caretaker::sendStateAtStep) is written inside the last
+    // world step of its battle step.
+    void OnMementoTryReocrd();
 
     bool ended = false;
     std::shared_ptr<IDriver> driver;

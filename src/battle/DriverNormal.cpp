@@ -29,13 +29,32 @@ void DriverNormal::OnSendFrames(int, DataCenter::FrameQueue& frames)
     while (!frames.empty()) {
         BucketMessage::Ptr bucket = std::move(frames.front());
         frames.pop_front();
-        if (static_cast<std::int64_t>(bucket->frame) == static_cast<std::int64_t>(receivedFrame) + 1) {
+        const bool first = expectingRestore && bucketQueue.empty() && receivedFrame == 0;
+        if (first || static_cast<std::int64_t>(bucket->frame) == static_cast<std::int64_t>(receivedFrame) + 1) {
             receivedFrame = bucket->frame;
             bucketQueue.push_back(std::move(bucket));
         } else {
             BucketMessage::Despawn(std::move(bucket));
         }
     }
+}
+
+bool DriverNormal::RestoredAt(int stepsDone)
+{
+    expectingRestore = false;
+    while (!bucketQueue.empty() && bucketQueue.front()->frame <= stepsDone) {
+        BucketMessage::Despawn(std::move(bucketQueue.front()));
+        bucketQueue.pop_front();
+    }
+    currentFrame = stepsDone;
+    if (bucketQueue.empty()) {
+        // Frames kept so far were all old (or none came): the next one to
+        // take is the step after the snapshot's.
+        if (receivedFrame < stepsDone)
+            receivedFrame = stepsDone;
+        return true;
+    }
+    return bucketQueue.front()->frame == stepsDone + 1;
 }
 
 float DriverNormal::CalculateInterval(float normalInterval, float minInterval)

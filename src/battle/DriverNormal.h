@@ -23,10 +23,15 @@ public:
     float GetReachProgress() override;
 
     // Drains the queue: a frame numbered receivedFrame + 1 is queued, any
-    // other (a repeat, a gap, an old frame) goes back to its pool.
+    // other (a repeat, a gap, an old frame) goes back to its pool. While a
+    // restore is expected, the first frame is taken whatever its number.
     void OnSendFrames(int packetId, DataCenter::FrameQueue& frames);
 
+    void ExpectRestore() override { expectingRestore = true; }
+    bool RestoredAt(int stepsDone) override;
+
 private:
+    bool expectingRestore = false;
     std::int32_t holdFrame = 8; // queue length above which the loop speeds up
     std::optional<decltype(DataCenter::OnSendFrames)::Token> subscription;
 };

@@ -102,6 +102,9 @@ bool DataCenter::SetUpNewBattle(const gateproto::ReadyIn& notice)
     if (notice.has_state_bytes() && !notice.state_bytes().empty()) {
         mementoBytes = notice.state_bytes();
         battle.SetRestoreWorldState(true);
+        // The frames that follow start at the snapshot's step, not at 1.
+        if (lockstepDriver)
+            lockstepDriver->ExpectRestore();
     }
     BattleRandom::Instance().Initialize(static_cast<int>(notice.random()));
     board.aiRealData.Clear();

@@ -26,4 +26,16 @@ public:
     // Fast-forward progress, 0 to 1.
     virtual float GetReachProgress() = 0;
     virtual int ReceivedFrame() = 0;
+
+    // The battle will be restored from a snapshot: until RestoredAt, the
+    // frames that arrive are kept from whatever number the first one has.
+    virtual void ExpectRestore() {}
+    // The battle was restored with stepsDone steps behind it: the frames of
+    // those steps are old. False when the frame of the next step is missing
+    // (the frames kept start after it), so the battle cannot go on.
+    virtual bool RestoredAt(int stepsDone)
+    {
+        (void)stepsDone;
+        return true;
+    }
 };

@@ -2,6 +2,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/GameTimer.h"
+#include "battle/IAISpawner.h"
 #include "battle/elements/ElemManager.h"
 #include "battle/snapshot/BattleRandomRecorder.h"
 #include "battle/snapshot/EntityManager.h"
@@ -55,6 +56,7 @@ IRecordable* Caretaker::Target(Global global) const
         return chosen;
     switch (global) {
     case Global::BattleRandom: return randomRecorder.get();
+    case Global::AISpawner: return dynamic_cast<IRecordable*>(IAISpawner::Current());
     case Global::GameTimer: return timerRecorder.get();
     case Global::BattleManager: return BattleManager::Instance();
     case Global::ElemManager: return ElemManager::Instance();
@@ -69,9 +71,19 @@ void Caretaker::Initialize()
     const std::string& bytes = *DataCenter::mementoBytes;
     try {
         Read(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+        // The snapshot was written inside its last step, after that step's
+        // contacts: the restore step finishes it, with the frame of that step.
+        const int stepsDone = GameTimer::Instance().frameCount - 1;
+        if (DataCenter::lockstepDriver && !DataCenter::lockstepDriver->RestoredAt(stepsDone))
+            throw SnapshotError("the frames after the snapshot's step " + std::to_string(stepsDone) +
+                                " are missing");
         DataCenter::mementoBytes.reset();
     } catch (const std::exception& error) {
         Engine::Debug::LogError(std::string("Caretaker: the battle snapshot was not restored: ") + error.what());
+        // Half a restored battle would compute another battle than everyone
+        // else's: it does not start.
+        if (BattleManager* manager = BattleManager::Instance())
+            manager->AbandonRestore();
     }
 }
 

@@ -17,8 +17,8 @@ class SendStateReq;
 // Restores a battle from a snapshot and builds snapshots of the live battle.
 // The five global objects are the battle random generator, the bot spawner,
 // the battle clock, the battle manager and the element registry; the
-// generator, the clock and the manager are found by default, the spawner and
-// the registry register themselves (they live in other parts of the game).
+// generator, the clock, the manager, the registry and the scene's spawner
+// (when it can be recorded) are found by default; SetRecordable overrides.
 class Caretaker : public SingletonMB<Caretaker> {
 public:
     enum class Global { BattleRandom, AISpawner, GameTimer, BattleManager, ElemManager };

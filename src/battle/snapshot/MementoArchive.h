@@ -37,11 +37,27 @@ public:
     // A list of records, one "IMemento" element each.
     virtual void Records(const char* name, std::vector<std::unique_ptr<IMemento>>& records) = 0;
 
+    // Reading: whether the record being read has a property of this name
+    // (writing: always).
+    virtual bool Has(const char* name) const = 0;
+
     // A DFloat travels in the form of a DFloatMedium.
     void Value(const char* name, DFloat& value)
     {
         DFloatMedium medium(value);
         Value(name, medium);
         value = medium.ToDFloat();
+    }
+    // An extension property of our own writer: written always, read when
+    // present; absent, the value keeps what it was.
+    void Extension(const char* name, DFloat& value)
+    {
+        if (Has(name))
+            Value(name, value);
+    }
+    void Extension(const char* name, DVector2Medium& value)
+    {
+        if (Has(name))
+            Value(name, value);
     }
 };

@@ -21,6 +21,7 @@ public:
     explicit XmlWriteArchive(pugi::xml_node node_) : node(node_) {}
 
     bool IsReading() const override { return false; }
+    bool Has(const char*) const override { return true; }
     void Value(const char* name, std::int32_t& value) override { Text(name, std::to_string(value)); }
     void Value(const char* name, std::uint32_t& value) override { Text(name, std::to_string(value)); }
     void Value(const char* name, std::int64_t& value) override { Text(name, std::to_string(value)); }
@@ -113,6 +114,7 @@ public:
     XmlReadArchive(pugi::xml_node node_, int depth_) : node(node_), depth(depth_) {}
 
     bool IsReading() const override { return true; }
+    bool Has(const char* name) const override { return static_cast<bool>(node.child(name)); }
     void Value(const char* name, std::int32_t& value) override { Number(name, value); }
     void Value(const char* name, std::uint32_t& value) override { Number(name, value); }
     void Value(const char* name, std::int64_t& value) override { Number(name, value); }

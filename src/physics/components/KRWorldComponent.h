@@ -43,6 +43,10 @@ public:
     void UpdateRender(bool logicChanged, float time);
 
     DFloat Accumulator() const { return _accumulator; }
+    // A battle snapshot puts the accumulator back.
+    void SetAccumulator(DFloat value) { _accumulator = value; }
+    // Inside a world step of UpdatePhysics: whether it is the update's last.
+    bool InLastStepOfUpdate() const { return _accumulator - _fixedDelta < _fixedDelta; }
     KestrowPhysics::Dynamics::World* World() const { return _world.get(); }
     // True once the component's teardown ran (its world is about to go).
     bool IsTornDown() const { return _tornDown; }
