@@ -154,12 +154,27 @@ std::vector<gateproto::Frame> BattleRoom::FramesAfter(std::uint64_t serverFrame)
     return frames;
 }
 
+bool BattleRoom::KeepSnapshot(std::uint64_t serverFrame, std::string bytes)
+{
+    if (serverFrame == 0 || serverFrame > history_.size() || serverFrame < snapshotFrame_ || bytes.empty() ||
+        bytes.size() > MaxSnapshotBytes)
+        return false;
+    snapshotFrame_ = serverFrame;
+    snapshot_ = std::move(bytes);
+    return true;
+}
+
 gateproto::ReadyIn BattleRoom::MakeReadyIn(std::uint64_t fromServerFrame, const std::string& scoreName,
-                                           std::uint32_t score, const std::string& crownName, std::uint32_t crown) const
+                                           std::uint32_t score, const std::string& crownName, std::uint32_t crown,
+                                           bool withSnapshot) const
 {
     gateproto::ReadyIn notice;
     notice.set_frame_num(InnerFramesPlayed());
     notice.set_mapid(settings_.mapId);
+    if (withSnapshot && snapshotFrame_ > fromServerFrame) {
+        notice.set_state_bytes(snapshot_);
+        fromServerFrame = snapshotFrame_;
+    }
     for (const gateproto::Frame& frame : FramesAfter(fromServerFrame))
         *notice.add_frames() = frame;
     notice.set_random(seed_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -87,10 +88,22 @@ public:
     // The server frames after this one, in order.
     std::vector<gateproto::Frame> FramesAfter(std::uint64_t serverFrame) const;
 
+    // The largest snapshot a room keeps: the ready notice that carries it
+    // must also hold the frames after it within one message.
+    static constexpr std::size_t MaxSnapshotBytes = 512 * 1024;
+    // A member's snapshot of the battle after this server frame. Kept when
+    // it names a frame from 1 to the frames sent, not before the one kept
+    // already, and has 1 to MaxSnapshotBytes bytes; false otherwise.
+    bool KeepSnapshot(std::uint64_t serverFrame, std::string bytes);
+    // The server frame of the kept snapshot; 0 when none is kept.
+    std::uint64_t SnapshotFrame() const { return snapshotFrame_; }
+
     // The ready notice for a member: map, seed, bots, frames so far and the
-    // frames after fromServerFrame.
+    // frames after fromServerFrame. When a snapshot after a later server
+    // frame is kept (and withSnapshot), it carries the snapshot and the
+    // frames after that one instead.
     gateproto::ReadyIn MakeReadyIn(std::uint64_t fromServerFrame, const std::string& scoreName, std::uint32_t score,
-                                   const std::string& crownName, std::uint32_t crown) const;
+                                   const std::string& crownName, std::uint32_t crown, bool withSnapshot = true) const;
 
     // Set when every frame has gone out: results are taken until then.
     std::int64_t finishedAtMs = 0;
@@ -116,6 +129,8 @@ private:
     std::vector<gateproto::Entry> pendingEntries_;
     std::vector<PendingInput> pendingInputs_;
     std::vector<gateproto::Frame> history_;
+    std::uint64_t snapshotFrame_ = 0;
+    std::string snapshot_;
 };
 
 // The inner frames of a room of roomTime seconds at this interval, as the

@@ -64,6 +64,7 @@ void GateService::OnMessage(PeerId peer, const Incoming& message)
         {gateproto::CMD_MATCH_REQ, &GateService::Checked<&GateService::Match>},
         {gateproto::CMD_SEND_INPUT_REQ, &GateService::Checked<&GateService::Input>},
         {gateproto::CMD_LEAVE_ROOM_REQ, &GateService::Checked<&GateService::LeaveRoom>},
+        {gateproto::CMD_SEND_STATE_REQ, &GateService::Checked<&GateService::SendState>},
         {gateproto::CMD_SEND_GAME_RESULT_REQ, &GateService::Checked<&GateService::GameResult>},
         {gateproto::CMD_CHECK_ROOM_REQ, &GateService::Checked<&GateService::CheckRoom>},
         {gateproto::CMD_CHANGE_ICON_REQ, &GateService::Checked<&GateService::ChangeIcon>},

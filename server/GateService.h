@@ -132,6 +132,8 @@ private:
     void Match(PeerId peer, const Incoming& message, PlayerRecord& player, const gateproto::PlayerMatchReq& request);
     void Input(PeerId peer, const Incoming& message, PlayerRecord& player, const gateproto::SendInputReq& request);
     void LeaveRoom(PeerId peer, const Incoming& message, PlayerRecord& player, const gateproto::LeaveRoomReq& request);
+    // A member's snapshot of its battle, kept for the players who come in later.
+    void SendState(PeerId peer, const Incoming& message, PlayerRecord& player, const gateproto::SendStateReq& request);
     void GameResult(PeerId peer, const Incoming& message, PlayerRecord& player,
                     const gateproto::SendGameResultReq& request);
     void CheckRoom(PeerId peer, const Incoming& message, PlayerRecord& player, const gateproto::CheckRoomReq& request);

@@ -8,6 +8,7 @@
 #include "GateService.h"
 #include "data/config/CSV_b_room_template.h"
 #include "data/config/CSV_c_ai_name.h"
+#include "protocol/ProtocolHeader.h"
 
 namespace QuorvelServer {
 
@@ -82,6 +83,11 @@ void GateService::SendReadyIn(std::uint32_t roleId, const BattleRoom& room, std:
     const DayBest& best = dayBest_[room.Settings().roomId];
     gateproto::ReadyIn notice =
         room.MakeReadyIn(fromServerFrame, best.scoreName, best.score, best.crownName, best.crown);
+    // A snapshot and the frames after it that do not fit in one message: the
+    // frames from the asked one alone, as without a snapshot.
+    if (notice.has_state_bytes() &&
+        notice.ByteSizeLong() > Network::ProtocolHeader::MaxLength - Network::ProtocolHeader::DataSize)
+        notice = room.MakeReadyIn(fromServerFrame, best.scoreName, best.score, best.crownName, best.crown, false);
     SendTo(roleId, gateproto::NTF_READY_IN, notice);
     if (notice.frames_size() == 0)
         return;
@@ -205,6 +211,27 @@ void GateService::Input(PeerId peer, const Incoming& message, PlayerRecord& play
         return;
     }
     AnswerOk<gateproto::SendInputRsp>(peer, message);
+}
+
+void GateService::SendState(PeerId peer, const Incoming& message, PlayerRecord& player,
+                            const gateproto::SendStateReq& request)
+{
+    BattleRoom* room = LiveRoomOf(player.roleId);
+    if (room == nullptr) {
+        context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_ROOM_NOT_EXIST);
+        return;
+    }
+    if (!room->KeepSnapshot(request.frame_id(), request.state_bytes())) {
+        ServerLog("role " + std::to_string(player.roleId) + " sent a snapshot of room " +
+                  std::to_string(room->InstanceId()) + " that is not kept: server frame " +
+                  std::to_string(request.frame_id()) + " of " + std::to_string(room->ServerFramesSent()) + ", " +
+                  std::to_string(request.state_bytes().size()) + " bytes");
+        context_.outbox.Error(Host::Gate, peer, message, gateproto::ERR_RESULT_FALSE);
+        return;
+    }
+    ServerLog("room " + std::to_string(room->InstanceId()) + " keeps a snapshot after server frame " +
+              std::to_string(request.frame_id()) + " from role " + std::to_string(player.roleId));
+    AnswerOk<gateproto::SendStateRsp>(peer, message);
 }
 
 void GateService::LeaveRoom(PeerId peer, const Incoming& message, PlayerRecord& player, const gateproto::LeaveRoomReq&)

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "app/HeadlessClient.h"
 #include "app/ServerProcess.h"
 #include "app/TerminalText.h"
+#include "battle/snapshot/Caretaker.h"
 #include "data/DataCenter.h"
 #include "data/config/DefaultConfig.h"
 #include "engine/Application.h"
@@ -66,11 +68,15 @@ bool RunSelfCheck()
 }
 
 const char kUsage[] = "usage: quorvel [--with-server PATH | --server HOST:PORT | --no-server] [--timeout-ms N]\n"
+                      "               [--send-state-at STEP]\n"
                       "  Logs in as a guest and prints the player's profile and the rooms it can enter.\n"
-                      "  --with-server PATH  start this quorvel-server on free ports and log in there\n"
-                      "  --server HOST:PORT  log in at a login server that is already running\n"
-                      "  --no-server         log in at the defaults file's ServerIp and UdpPort\n"
-                      "  Without any of these the quorvel-server built beside this program is started.\n";
+                      "  --with-server PATH    start this quorvel-server on free ports and log in there\n"
+                      "  --server HOST:PORT    log in at a login server that is already running\n"
+                      "  --no-server           log in at the defaults file's ServerIp and UdpPort\n"
+                      "  Without any of these the quorvel-server built beside this program is started.\n"
+                      "  --timeout-ms N        give up the login after N milliseconds (default 20000)\n"
+                      "  --send-state-at STEP  in a battle, send a snapshot of it to the gate server after\n"
+                      "                        step STEP (a positive number)\n";
 
 struct Options {
     std::string serverPath;
@@ -78,7 +84,17 @@ struct Options {
     std::uint16_t serverPort = 0;
     bool useDefaults = false;
     int timeoutMs = 20000;
+    int sendStateAtStep = 0; // none
 };
+
+// A positive whole number of at most nine digits.
+std::optional<int> PositiveNumber(const std::string& text)
+{
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int value = std::stoi(text);
+    return value > 0 ? std::optional<int>(value) : std::nullopt;
+}
 
 bool ParseArgs(const std::vector<std::string>& args, Options& options, std::string& error)
 {
@@ -121,6 +137,16 @@ bool ParseArgs(const std::vector<std::string>& args, Options& options, std::stri
                 return false;
             }
             options.timeoutMs = std::max(1, std::stoi(*ms));
+        } else if (arg == "--send-state-at") {
+            const std::string* step = value();
+            if (step == nullptr)
+                return false;
+            std::optional<int> parsed = PositiveNumber(*step);
+            if (!parsed) {
+                error = "--send-state-at takes a positive step number, not \"" + TerminalText::Printable(*step) + "\"";
+                return false;
+            }
+            options.sendStateAtStep = *parsed;
         } else {
             error = "unexpected argument " + arg;
             return false;
@@ -198,6 +224,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quorvel: %s\n%s", error.c_str(), kUsage);
         return 2;
     }
+    Caretaker::sendStateAtStep = options.sendStateAtStep;
 
     std::unique_ptr<ServerProcess> server;
     std::string ip = options.serverHost;

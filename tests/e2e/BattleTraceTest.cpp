@@ -2,7 +2,8 @@
 // battle: the client in this process and a second one in a process of its
 // own (tests/e2e/trace_client) trace equal state hashes at every step, the
 // second one having joined late and fast-forwarded, and both still agree
-// after the server dropped them mid-battle and they reconnected.
+// after the server dropped them mid-battle and they reconnected; one that
+// comes in after a snapshot restores it and agrees from there on.
 #include <gtest/gtest.h>
 
 #include "E2eSupport.h"
@@ -14,6 +15,7 @@
 #include "battle/LockstepHeart.h"
 #include "battle/player/Player.h"
 #include "battle/player/PlayerManager.h"
+#include "battle/snapshot/Caretaker.h"
 #include "data/DataCenter.h"
 #include "data/config/CSV_b_map_template.h"
 #include "engine/GameObject.h"
@@ -24,6 +26,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,6 +42,7 @@ constexpr int kInnerFramesPerSecond = 20; // FramesInterval 50 ms
 // What the other client printed.
 struct Other {
     std::vector<std::uint64_t> hashes;
+    std::size_t stateBytes = 0; // of the snapshots its ready notices carried
     int lost = -1;
     int steps = -1;
     int exitCode = -1;
@@ -62,6 +66,7 @@ protected:
         Engine::SceneManager::SceneLoaded().Remove(sceneToken);
         NetworkManager::OnNetworkError.Remove(lostToken);
         BattleHooks::ResetToDefaults();
+        Caretaker::sendStateAtStep = 0;
         ClientTest::TearDown();
     }
 
@@ -116,6 +121,8 @@ protected:
                 unsigned long long hash = 0;
                 in >> n >> hash;
                 result.hashes.push_back(hash);
+            } else if (word == "STATE") {
+                in >> result.stateBytes;
             } else if (word == "LOST") {
                 in >> result.lost;
             } else if (word == "END") {
@@ -128,17 +135,23 @@ protected:
         return result;
     }
 
-    // Plays this client's battle: a few button codes while it runs.
-    void PlayUntilTheEnd()
+    // Plays this client's battle: a few button codes (step, code) while it
+    // runs; eachFrame, when given, is called with the step count once per
+    // engine frame.
+    void PlayUntilTheEnd(
+        const std::vector<std::pair<int, std::uint32_t>>& presses = {{5, 0}, {12, 4}, {20, 1}, {26, 5}, {30, 2}},
+        const std::function<void(int)>& eachFrame = nullptr)
     {
         ASSERT_TRUE(HeadlessClient::RunUntil([] { return BattleManager::Valid(); }, kPatience));
         BattleManager* manager = BattleManager::Instance();
-        const std::vector<std::pair<int, std::uint32_t>> presses = {{5, 0}, {12, 4}, {20, 1}, {26, 5}, {30, 2}};
         std::size_t next = 0;
         ASSERT_TRUE(HeadlessClient::RunUntil(
             [&] {
-                if (next < presses.size() && GameTimer::Instance().frameCount >= presses[next].first)
+                const int step = GameTimer::Instance().frameCount;
+                if (next < presses.size() && step >= presses[next].first)
                     Press(presses[next++].second);
+                if (eachFrame)
+                    eachFrame(step);
                 return manager->battleEnd();
             },
             kPatience));
@@ -225,6 +238,45 @@ TEST_F(BattleTraceTest, DroppedClientsReconnectAndStillAgree)
     ASSERT_EQ(theOther.hashes.size(), trace->Hashes().size());
     for (std::size_t i = 0; i < trace->Hashes().size(); ++i)
         ASSERT_EQ(theOther.hashes[i], trace->Hashes()[i]) << "first difference at step " << i + 1;
+}
+
+TEST_F(BattleTraceTest, AClientThatComesInAfterASnapshotRestoresItAndAgreesFromThere)
+{
+    const int seconds = 6;
+    const int steps = seconds * kInnerFramesPerSecond;
+    // The last inner frame of server frame 8 (FramesNum 5).
+    const int snapshotStep = 40;
+    auto server = StartServer({"--room-time", std::to_string(seconds)});
+    ASSERT_TRUE(server);
+    ShortenRooms(steps);
+    Caretaker::sendStateAtStep = snapshotStep;
+    ASSERT_EQ(LogIn(*server), true);
+    Match();
+    // The other client starts a second after this one sent its snapshot, so
+    // that the server keeps it when the other one comes in; buttons before
+    // and after the snapshot.
+    bool otherStarted = false;
+    PlayUntilTheEnd({{5, 0}, {20, 4}, {30, 1}, {70, 5}, {90, 2}}, [&](int step) {
+        if (!otherStarted && step >= snapshotStep + kInnerFramesPerSecond) {
+            otherStarted = true;
+            StartOther(*server, steps);
+        }
+    });
+    ASSERT_TRUE(otherStarted);
+    const Other theOther = WaitForOther();
+
+    EXPECT_EQ(theOther.exitCode, 0);
+    EXPECT_EQ(theOther.lost, 0);
+    EXPECT_GT(theOther.stateBytes, 0u) << "the other client's ready notice carried no snapshot";
+    ASSERT_NE(trace, nullptr);
+    ASSERT_EQ(trace->Hashes().size(), static_cast<std::size_t>(steps));
+    // The other client's clock went on from the snapshot's step: it traced
+    // the steps after it, which are this client's steps of the same number.
+    EXPECT_EQ(theOther.steps, steps);
+    ASSERT_EQ(theOther.hashes.size(), static_cast<std::size_t>(steps - snapshotStep));
+    for (std::size_t i = 0; i < theOther.hashes.size(); ++i)
+        ASSERT_EQ(theOther.hashes[i], trace->Hashes()[snapshotStep + i])
+            << "first difference at step " << snapshotStep + i + 1;
 }
 
 // Two scripted players fight a whole battle on each map (the server puts

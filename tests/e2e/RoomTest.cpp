@@ -294,5 +294,88 @@ TEST(RoomTest, ALeaveFollowedAtOnceByAMatchPlacesThePlayerAnew)
     EXPECT_EQ(EntriesOf(seen, stayer->roleId), 1);
 }
 
+std::uint16_t SendState(RawPlayer& player, std::uint32_t frameId, const std::string& bytes)
+{
+    gateproto::SendStateReq request;
+    request.set_frame_id(frameId);
+    request.set_state_bytes(bytes);
+    return Result(player, gateproto::CMD_SEND_STATE_REQ, request);
+}
+
+TEST(RoomTest, ASnapshotOfAMemberGoesToWhoeverComesInBeforeIt)
+{
+    constexpr std::size_t kMaxSnapshotBytes = 512 * 1024;
+    auto server = StartServer({"--room-time", "10"});
+    ASSERT_TRUE(server);
+    auto first = LogInRaw(*server, "e2e-snapshot-first", "First");
+    auto second = LogInRaw(*server, "e2e-snapshot-second", "Second");
+    ASSERT_TRUE(first && second);
+    const std::string snapshot("\x1f\x8b\0snapshot", 11);
+
+    // Outside a room nobody's snapshot is taken.
+    EXPECT_EQ(SendState(*first, 1, snapshot), gateproto::ERR_ROOM_NOT_EXIST);
+    ASSERT_TRUE(MatchRaw(*first, kSoloRoom));
+    ASSERT_TRUE(WaitReady(*first));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(NextFrame(*first));
+
+    struct Refused {
+        const char* what;
+        std::uint32_t frameId;
+        std::string bytes;
+    };
+    const Refused refused[] = {
+        {"a frame the room has not sent", 1000, snapshot},
+        {"empty", 2, ""},
+        {"too large", 2, std::string(kMaxSnapshotBytes + 1, 'x')},
+    };
+    for (const Refused& r : refused)
+        EXPECT_EQ(SendState(*first, r.frameId, r.bytes), gateproto::ERR_RESULT_FALSE) << r.what;
+    ASSERT_EQ(SendState(*first, 2, snapshot), 0);
+    EXPECT_EQ(SendState(*first, 1, snapshot), gateproto::ERR_RESULT_FALSE) << "older than the kept one";
+
+    // A newcomer gets the snapshot and the frames after it, in the ready
+    // notice and in a frame notice.
+    ASSERT_TRUE(MatchRaw(*second, kSoloRoom));
+    auto ready = WaitReady(*second);
+    ASSERT_TRUE(ready);
+    ASSERT_TRUE(ready->has_state_bytes());
+    EXPECT_EQ(ready->state_bytes(), snapshot);
+    ASSERT_GE(ready->frames_size(), 1);
+    EXPECT_EQ(ready->frames(0).frameid(), 3u);
+    EXPECT_EQ((ready->frames_size() + 2) * 5, static_cast<int>(ready->frame_num()));
+    auto repeat = second->gate.WaitFor(gateproto::NTF_SEND_FRAMES);
+    ASSERT_TRUE(repeat);
+    auto repeated = repeat->As<gateproto::NTFSendFrames>();
+    ASSERT_TRUE(repeated);
+    ASSERT_EQ(repeated->frames_size(), ready->frames_size());
+    EXPECT_EQ(repeated->frames(0).frameid(), 3u);
+
+    // A member coming back from before the snapshot's frame gets it too; from
+    // its frame or later, the frames it asks for alone.
+    struct Rejoin {
+        std::uint32_t from;
+        bool snapshot;
+        std::uint32_t firstFrame;
+    };
+    const Rejoin rejoins[] = {{0, true, 3}, {1, true, 3}, {2, false, 3}, {3, false, 4}};
+    for (std::uint64_t received = 3; received < 4;) {
+        auto frame = NextFrame(*first);
+        ASSERT_TRUE(frame);
+        received = frame->frameid();
+    }
+    for (const Rejoin& r : rejoins) {
+        SCOPED_TRACE("rejoin after server frame " + std::to_string(r.from));
+        first->gate.Drain();
+        ASSERT_TRUE(MatchRaw(*first, kSoloRoom, r.from));
+        auto back = WaitReady(*first);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->has_state_bytes(), r.snapshot);
+        ASSERT_GE(back->frames_size(), 1);
+        EXPECT_EQ(back->frames(0).frameid(), r.firstFrame);
+        EXPECT_EQ(static_cast<int>(back->frames_size() + r.firstFrame - 1) * 5, static_cast<int>(back->frame_num()));
+    }
+}
+
 } // namespace
 } // namespace E2e

@@ -330,7 +330,7 @@ TEST_F(NetworkManagerTest, TransportErrorsAreRaisedOnePerFrame)
 
 TEST_F(NetworkManagerTest, ClassWithoutCommandMakesNoTrafficAndNoReport)
 {
-    Send(std::make_shared<gateproto::SendStateReq>(), false);
+    Send(std::make_shared<gateproto::KickoutReq>(), false);
     Send(Icon(), false);
     ASSERT_TRUE(transport->WaitProcessed(1));
     NetworkManager::OnUpdate();

@@ -40,6 +40,7 @@ const std::vector<Row> kClientRequests = {
     {532, "gateproto.SendGameResultReq"},
     {535, "gateproto.RankInfoReq"},
     {537, "gateproto.LeaveRoomReq"},
+    {539, "gateproto.SendStateReq"},
     {541, "gateproto.ChangeSkinReq"},
     {543, "gateproto.BuySkinReq"},
     {545, "gateproto.NewerGuideEndReq"},
@@ -74,6 +75,7 @@ const std::vector<Row> kClientReceived = {
     {533, "gateproto.SendGameResultRsp"},
     {536, "gateproto.RankInfoRsp"},
     {538, "gateproto.LeaveRoomRsp"},
+    {540, "gateproto.SendStateRsp"},
     {542, "gateproto.ChangeSkinRsp"},
     {544, "gateproto.BuySkinRsp"},
     {546, "gateproto.NewerGuideEndRsp"},
@@ -109,7 +111,7 @@ const std::vector<Row> kClientReceived = {
 const std::vector<Row> kServerOnlyOfClientPackages = {
     {403, "PbLogin.GetAllAreaReq"},    {404, "PbLogin.GetAllAreaRsp"},  {503, "gateproto.KickoutReq"},
     {504, "gateproto.KickoutRsp"},     {527, "gateproto.MatchTimeout"}, {528, "gateproto.PlayerInputReq"},
-    {529, "gateproto.PlayerInputRsp"}, {539, "gateproto.SendStateReq"}, {540, "gateproto.SendStateRsp"},
+    {529, "gateproto.PlayerInputRsp"},
 };
 
 // Commands of the servers' own packages, with the message each names.
@@ -257,8 +259,6 @@ TEST(CommandTableTest, ClientDropsCommandsOutsideItsTable)
     for (std::uint32_t command : kCommandsWithoutMessage) {
         EXPECT_EQ(table.GetResponseType(command), nullptr) << command;
     }
-    // The snapshot request has a class but no place in the client's table.
-    EXPECT_EQ(table.GetRequestCommand(gateproto::SendStateReq{}), 0u);
 }
 
 TEST(CommandTableTest, WholeCatalogueMapsBothWays)

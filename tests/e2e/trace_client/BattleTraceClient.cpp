@@ -1,20 +1,24 @@
 // A second client for the end-to-end battle tests, in a process of its own:
 // it logs in as a guest, asks for a room, plays the battle that the ready
 // notice loads (at most the given number of steps) and prints, one line
-// each, the state hash of every step, the connections it lost and the
-// steps it ran:
+// each, the state hash of every step it traced (numbered from 1 in the order
+// traced), the snapshot bytes its ready notices carried, the connections it
+// lost and the battle clock's step count at the end:
 //   STEP <n> <hash>
+//   STATE <bytes>
 //   LOST <count>
 //   END <steps>
-// Usage: quorvel_e2e_trace_client LOGIN_PORT ROOM_ID STEPS PREFS_FILE [SCRIPT_SLOT]
+// Usage: quorvel_e2e_trace_client LOGIN_PORT ROOM_ID STEPS PREFS_FILE [SCRIPT_SLOT] [--send-state-at STEP]
 // With SCRIPT_SLOT the client plays its character with the scripted buttons
-// of that slot.
+// of that slot; with --send-state-at it sends a snapshot of its battle to
+// the gate server after that step.
 #include "ScriptedButtons.h"
 #include "app/HeadlessClient.h"
 #include "battle/BattleHooks.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleStateTrace.h"
 #include "battle/GameTimer.h"
+#include "battle/snapshot/Caretaker.h"
 #include "data/DataCenter.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -32,8 +36,21 @@
 
 int main(int argc, char** argv)
 {
+    const char* usage = "usage: %s LOGIN_PORT ROOM_ID STEPS PREFS_FILE [SCRIPT_SLOT] [--send-state-at STEP]\n";
+    if (argc >= 3 && std::string(argv[argc - 2]) == "--send-state-at") {
+        const std::string step = argv[argc - 1];
+        const bool digits =
+            !step.empty() && step.size() <= 9 && step.find_first_not_of("0123456789") == std::string::npos;
+        if (!digits || std::stoi(step) <= 0) {
+            std::fprintf(stderr, "--send-state-at takes a positive step number\n");
+            std::fprintf(stderr, usage, argv[0]);
+            return 2;
+        }
+        Caretaker::sendStateAtStep = std::stoi(step);
+        argc -= 2;
+    }
     if (argc != 5 && argc != 6) {
-        std::fprintf(stderr, "usage: %s LOGIN_PORT ROOM_ID STEPS PREFS_FILE [SCRIPT_SLOT]\n", argv[0]);
+        std::fprintf(stderr, usage, argv[0]);
         return 2;
     }
     const auto port = static_cast<std::uint16_t>(std::stoi(argv[1]));
@@ -64,6 +81,12 @@ int main(int argc, char** argv)
     });
     int lost = 0;
     Network::NetworkManager::OnNetworkError.Add([&lost](Network::ProtocolDataType) { ++lost; });
+    std::size_t stateBytes = 0;
+    Network::NetworkManager::RegisterHandler(
+        gateproto::NTF_READY_IN, [&stateBytes](std::uint16_t, const Network::MessagePtr& response, auto&) {
+            if (const auto* notice = Network::MessageAs<gateproto::ReadyIn>(response))
+                stateBytes += notice->state_bytes().size();
+        });
 
     HeadlessClient::InitLogin("127.0.0.1", port, 5000);
     std::optional<bool> login;
@@ -90,7 +113,7 @@ int main(int argc, char** argv)
         for (std::size_t i = 0; i < hashes.size(); ++i)
             std::printf("STEP %zu %llu\n", i + 1, static_cast<unsigned long long>(hashes[i]));
     }
-    std::printf("LOST %d\nEND %d\n", lost, GameTimer::Instance().frameCount);
+    std::printf("STATE %zu\nLOST %d\nEND %d\n", stateBytes, lost, GameTimer::Instance().frameCount);
     std::fflush(stdout);
     HeadlessClient::ShutDown();
     return code;
