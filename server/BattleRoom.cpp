@@ -173,7 +173,11 @@ gateproto::ReadyIn BattleRoom::MakeReadyIn(std::uint64_t fromServerFrame, const 
     notice.set_mapid(settings_.mapId);
     if (withSnapshot && snapshotFrame_ > fromServerFrame) {
         notice.set_state_bytes(snapshot_);
-        fromServerFrame = snapshotFrame_;
+        // A snapshot is written inside its step, which the restore finishes
+        // with that step's frame: the frames go from the server frame the
+        // snapshot names (its step's, or the one before when the step is not
+        // the last of a server frame) on.
+        fromServerFrame = snapshotFrame_ - 1;
     }
     for (const gateproto::Frame& frame : FramesAfter(fromServerFrame))
         *notice.add_frames() = frame;

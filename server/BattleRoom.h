@@ -91,7 +91,8 @@ public:
     // The largest snapshot a room keeps: the ready notice that carries it
     // must also hold the frames after it within one message.
     static constexpr std::size_t MaxSnapshotBytes = 512 * 1024;
-    // A member's snapshot of the battle after this server frame. Kept when
+    // A member's snapshot of the battle, written in a step of this server
+    // frame or of the next (its steps / FramesNum). Kept when
     // it names a frame from 1 to the frames sent, not before the one kept
     // already, and has 1 to MaxSnapshotBytes bytes; false otherwise.
     bool KeepSnapshot(std::uint64_t serverFrame, std::string bytes);
@@ -99,9 +100,9 @@ public:
     std::uint64_t SnapshotFrame() const { return snapshotFrame_; }
 
     // The ready notice for a member: map, seed, bots, frames so far and the
-    // frames after fromServerFrame. When a snapshot after a later server
-    // frame is kept (and withSnapshot), it carries the snapshot and the
-    // frames after that one instead.
+    // frames after fromServerFrame. When a snapshot of a later server frame
+    // is kept (and withSnapshot), it carries the snapshot and the frames
+    // from that one on instead (the snapshot's step is in it or the next).
     gateproto::ReadyIn MakeReadyIn(std::uint64_t fromServerFrame, const std::string& scoreName, std::uint32_t score,
                                    const std::string& crownName, std::uint32_t crown, bool withSnapshot = true) const;
 

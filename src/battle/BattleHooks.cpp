@@ -1,5 +1,6 @@
 #include "battle/BattleHooks.h"
 
+#include "battle/BattleManager.h"
 #include "battle/snapshot/Caretaker.h"
 #include "data/DataCenter.h"
 #include "engine/GameObject.h"
@@ -70,9 +71,12 @@ void BattleHooks::DefaultAddCaretaker(Engine::GameObject& managerObject)
 
 void BattleHooks::DefaultCaretakerInitialize()
 {
-    if (Caretaker* caretaker = Caretaker::Instance())
-        caretaker->Initialize();
-    else if (DataCenter::mementoBytes)
+    if (!DataCenter::mementoBytes)
+        return;
+    BattleManager* manager = BattleManager::Instance();
+    if (Caretaker::Instance() != nullptr && manager != nullptr)
+        manager->RestoreAtFirstStep();
+    else
         Engine::Debug::LogWarning("battle: the ready notice carries a snapshot, but the battle has no snapshot "
                                   "caretaker: the battle starts from its set-up state");
 }

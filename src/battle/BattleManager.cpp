@@ -10,6 +10,8 @@
 #include "battle/LockstepHeart.h"
 #include "battle/MultiEnterOperation.h"
 #include "battle/SingleEnterOperation.h"
+#include "battle/Team.h"
+#include "battle/elements/ElemManager.h"
 #include "battle/input/InputType.h"
 #include "battle/player/Player.h"
 #include "battle/player/PlayerManager.h"
@@ -201,6 +203,13 @@ void BattleManager::OnLockstepTick()
 {
     if (ended)
         return;
+    if (restoreAtFirstStep) {
+        restoreAtFirstStep = false;
+        if (Caretaker* caretaker = Caretaker::Instance())
+            caretaker->Initialize();
+        if (ended)
+            return;
+    }
     try {
         GameTimer& timer = GameTimer::Instance();
         if (KRWorldComponent* world = KRWorldComponent::Instance())
@@ -355,6 +364,16 @@ std::unique_ptr<IMemento> BattleManager::Record()
     // time the accumulator already holds: the restore step adds it again.
     if (KRWorldComponent* world = KRWorldComponent::Instance())
         memento->physicsAccumulator = world->Accumulator() - GameTimer::Instance().deltaTime;
+    if (PlayerManager* roster = PlayerManager::Instance()) {
+        std::vector<std::uint64_t> players;
+        for (const Player* player : roster->GetSortList())
+            players.push_back(static_cast<std::uint64_t>(player->id));
+        std::vector<std::int32_t> teams;
+        for (const Team* team : roster->GetSortTeamList())
+            teams.push_back(team->GetTeamId());
+        memento->rankOrder = std::move(players);
+        memento->teamRankOrder = std::move(teams);
+    }
     return memento;
 }
 
@@ -369,6 +388,23 @@ void BattleManager::Restore(const IMemento& memento)
     KRWorldComponent* world = KRWorldComponent::Instance();
     if (record->physicsAccumulator && world != nullptr)
         world->SetAccumulator(*record->physicsAccumulator);
+    pendingRankOrder = record->rankOrder;
+    pendingTeamRankOrder = record->teamRankOrder;
+}
+
+void BattleManager::OnEntitiesRestored()
+{
+    PlayerManager* roster = PlayerManager::Instance();
+    if (roster != nullptr && (pendingRankOrder || pendingTeamRankOrder))
+        roster->RestoreRankOrder(pendingRankOrder.value_or(std::vector<std::uint64_t>{}),
+                                 pendingTeamRankOrder.value_or(std::vector<std::int32_t>{}));
+    pendingRankOrder.reset();
+    pendingTeamRankOrder.reset();
+    if (roster != nullptr)
+        for (Player* player : roster->GetAllPlayers())
+            player->ApplyRestoredMarks();
+    if (ElemManager* elements = ElemManager::Instance())
+        elements->OnEntitiesRestored();
 }
 
 void BattleManager::OnNetworkError(Network::ProtocolDataType)

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class LockstepHeart;
@@ -54,6 +55,12 @@ public:
     // The ready notice's snapshot could not be restored: the battle ends
     // before its first step, with a message that leads back to the lobby.
     void AbandonRestore();
+    // The ready notice's snapshot is read at the start of the first step,
+    // once every object of the scene has started (parts that start after
+    // the manager set their state and their place in the tick list then).
+    void RestoreAtFirstStep() { restoreAtFirstStep = true; }
+    // Every entity of a snapshot is back: the recorded rankings apply.
+    void OnEntitiesRestored();
     // A reconnection is under way (from its start to the ready notice of the
     // rejoin, or to the result's second report after the end).
     bool Reconnecting() const { return reconnectState != ReconnectState::None; }
@@ -110,6 +117,9 @@ private:
     void OnMementoTryReocrd();
 
     bool ended = false;
+    bool restoreAtFirstStep = false;
+    std::optional<std::vector<std::uint64_t>> pendingRankOrder;
+    std::optional<std::vector<std::int32_t>> pendingTeamRankOrder;
     std::shared_ptr<IDriver> driver;
 
     // No reconnection; logging in; the login failed and the player is asked;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // The battle manager's record in a battle snapshot: its blackboard.
 class BattleManagerMemento : public IMemento {
@@ -16,16 +17,18 @@ public:
     // Our writer's extension: the physics accumulator that the restore step
     // starts from; none in a snapshot without it (the world's stays).
     std::optional<DFloat> physicsAccumulator;
+    // The roster's rankings (player ids, team ids), applied once every
+    // player is back.
+    std::optional<std::vector<std::uint64_t>> rankOrder;
+    std::optional<std::vector<std::int32_t>> teamRankOrder;
 
     void Transfer(MementoArchive& archive) override
     {
         archive.Value("remainTime", remainTime);
         archive.Value("remainFrame", remainFrame);
         archive.Value("highestScore", highestScore);
-        if (archive.IsReading() ? archive.Has("physicsAccumulator") : physicsAccumulator.has_value()) {
-            DFloat value = physicsAccumulator.value_or(DFloat::Zero);
-            archive.Value("physicsAccumulator", value);
-            physicsAccumulator = value;
-        }
+        archive.Extension("physicsAccumulator", physicsAccumulator);
+        archive.Extension("rankOrder", rankOrder);
+        archive.Extension("teamRankOrder", teamRankOrder);
     }
 };

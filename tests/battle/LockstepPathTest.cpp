@@ -1,6 +1,7 @@
 // From the gate server's answers to simulation steps: the ready notice and
 // frame notices go through the network layer's dispatch, the data store sets
 // the battle up, and the heart steps the battle once per frame.
+#include "battle/BattleHooks.h"
 #include "HeartTestSupport.h"
 
 #include "battle/BattleHandOver.h"
@@ -37,7 +38,11 @@ protected:
         GameTimer::Instance().SetRestoreWorldState(false);
         BattleRandom::Instance().Initialize(1);
     }
-    void TearDown() override { HeartTest::TearDown(); }
+    void TearDown() override
+    {
+        BattleHooks::ResetToDefaults();
+        HeartTest::TearDown();
+    }
     int FramesInterval() const override { return framesInterval; }
 
     void LogIn()
@@ -275,6 +280,8 @@ TEST_F(LockstepPathTest, QuittingMidBattleIsClean)
 
 TEST_F(LockstepPathTest, SnapshotHoldsTheClockForTheFirstStep)
 {
+    // The clock alone: no caretaker reads these bytes.
+    BattleHooks::CaretakerInitialize = [] {};
     LogIn();
     auto ready = Ready(1001, 0);
     ready->set_state_bytes("snapshot");

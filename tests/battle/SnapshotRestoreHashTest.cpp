@@ -19,10 +19,7 @@
 #include "battle/snapshot/MementoRegistry.h"
 #include "data/config/Constants.h"
 
-#include "battle/GameTicker.h"
 #include <array>
-#include <typeinfo>
-#include <fstream>
 #include <map>
 
 namespace battletest {
@@ -127,11 +124,6 @@ protected:
             Send(1, {}, inputs);
             Frame(0.05);
         }
-        if (std::getenv("QUORVEL_TICKS")) {
-            for (auto* t : GameTicker::Instance()->Ticks())
-                std::fprintf(stderr, "%s ", typeid(*t).name());
-            std::fprintf(stderr, "\n");
-        }
         Trace run;
         run.hashes = trace->Hashes();
         run.dumps = trace->Dumps();
@@ -154,11 +146,6 @@ protected:
             Send(1, {}, it->second);
         BattleStateTrace* trace = Load();
         RunUntil([] { return BattleManager::Instance()->battleEnd(); }, 4000);
-        if (std::getenv("QUORVEL_TICKS")) {
-            for (auto* t : GameTicker::Instance()->Ticks())
-                std::fprintf(stderr, "%s ", typeid(*t).name());
-            std::fprintf(stderr, "\n");
-        }
         Trace run;
         run.hashes = trace->Hashes();
         run.dumps = trace->Dumps();
@@ -169,15 +156,23 @@ protected:
     std::map<int, Inputs> frames;
 };
 
-TEST_F(SnapshotRestoreHashTest, RestoredBattleComputesTheLiveStatesFromItsSnapshotOn)
+// Restore points over the battle: early, both physics phases (a battle
+// step runs one or two world steps), mid-fight with burst balloons and late
+// with dead and revived characters. QUORVEL_DUMP_RESTORE=1 shows the fields
+// of the first step that differs.
+class SnapshotRestorePoints : public SnapshotRestoreHashTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SnapshotRestorePoints, RestoredBattleComputesTheLiveStatesFromItsSnapshotOn)
 {
-    const int at = 120;
+    const int at = GetParam();
     keepDumps = std::getenv("QUORVEL_DUMP_RESTORE") != nullptr;
     Trace live = Live(at);
     ASSERT_EQ(live.hashes.size(), static_cast<std::size_t>(kSteps));
     ASSERT_FALSE(live.snapshot.empty()) << "the battle sent its snapshot";
     Trace restored = Restored(live.snapshot, at);
     ASSERT_FALSE(DataCenter::mementoBytes.has_value()) << "the snapshot was read";
+    // The snapshot was written inside its step: the restored battle's first
+    // step finishes it, and it runs to the battle's end.
     ASSERT_EQ(restored.hashes.size(), static_cast<std::size_t>(kSteps - at + 1));
     for (std::size_t i = 0; i < restored.hashes.size(); ++i) {
         const std::size_t step = static_cast<std::size_t>(at) - 1 + i;
@@ -187,30 +182,18 @@ TEST_F(SnapshotRestoreHashTest, RestoredBattleComputesTheLiveStatesFromItsSnapsh
         if (keepDumps) {
             const auto& a = live.dumps[step];
             const auto& b = restored.dumps[i];
-            for (std::size_t k = 0; k < std::max(a.size(), b.size()) && diff.size() < 400000; ++k) {
+            for (std::size_t k = 0; k < std::max(a.size(), b.size()) && diff.size() < 20000; ++k) {
                 const std::string left = k < a.size() ? a[k] : "";
                 const std::string right = k < b.size() ? b[k] : "";
                 if (left != right)
                     diff += "live:     " + left + "\nrestored: " + right + "\n";
             }
         }
-        if (const char* path = std::getenv("QUORVEL_DUMP_RESTORE"); path != nullptr && *path == '/') {
-            std::ofstream(std::string(path) + ".live") << [&] {
-                std::string all;
-                for (const auto& line : live.dumps[step])
-                    all += line + "\n";
-                return all;
-            }();
-            std::ofstream(std::string(path) + ".restored") << [&] {
-                std::string all;
-                for (const auto& line : restored.dumps[i])
-                    all += line + "\n";
-                return all;
-            }();
-        }
         FAIL() << "step " << step + 1 << " differs\n" << diff;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, SnapshotRestorePoints, ::testing::Values(12, 120, 121, 233, 318));
 
 } // namespace
 } // namespace battletest

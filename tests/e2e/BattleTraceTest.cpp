@@ -270,13 +270,14 @@ TEST_F(BattleTraceTest, AClientThatComesInAfterASnapshotRestoresItAndAgreesFromT
     EXPECT_GT(theOther.stateBytes, 0u) << "the other client's ready notice carried no snapshot";
     ASSERT_NE(trace, nullptr);
     ASSERT_EQ(trace->Hashes().size(), static_cast<std::size_t>(steps));
-    // The other client's clock went on from the snapshot's step: it traced
-    // the steps after it, which are this client's steps of the same number.
+    // The snapshot was written inside its step, after that step's contacts:
+    // the other client's first step finishes it, and from there on it traces
+    // this client's steps of the same number.
     EXPECT_EQ(theOther.steps, steps);
-    ASSERT_EQ(theOther.hashes.size(), static_cast<std::size_t>(steps - snapshotStep));
+    ASSERT_EQ(theOther.hashes.size(), static_cast<std::size_t>(steps - snapshotStep + 1));
     for (std::size_t i = 0; i < theOther.hashes.size(); ++i)
-        ASSERT_EQ(theOther.hashes[i], trace->Hashes()[snapshotStep + i])
-            << "first difference at step " << snapshotStep + i + 1;
+        ASSERT_EQ(theOther.hashes[i], trace->Hashes()[snapshotStep - 1 + i])
+            << "first difference at step " << snapshotStep + i;
 }
 
 // Two scripted players fight a whole battle on each map (the server puts

@@ -334,22 +334,23 @@ TEST(RoomTest, ASnapshotOfAMemberGoesToWhoeverComesInBeforeIt)
     ASSERT_EQ(SendState(*first, 2, snapshot), 0);
     EXPECT_EQ(SendState(*first, 1, snapshot), gateproto::ERR_RESULT_FALSE) << "older than the kept one";
 
-    // A newcomer gets the snapshot and the frames after it, in the ready
-    // notice and in a frame notice.
+    // A newcomer gets the snapshot and the frames from its server frame on
+    // (the step it was written in lies in that frame or the next), in the
+    // ready notice and in a frame notice.
     ASSERT_TRUE(MatchRaw(*second, kSoloRoom));
     auto ready = WaitReady(*second);
     ASSERT_TRUE(ready);
     ASSERT_TRUE(ready->has_state_bytes());
     EXPECT_EQ(ready->state_bytes(), snapshot);
     ASSERT_GE(ready->frames_size(), 1);
-    EXPECT_EQ(ready->frames(0).frameid(), 3u);
-    EXPECT_EQ((ready->frames_size() + 2) * 5, static_cast<int>(ready->frame_num()));
+    EXPECT_EQ(ready->frames(0).frameid(), 2u);
+    EXPECT_EQ((ready->frames_size() + 1) * 5, static_cast<int>(ready->frame_num()));
     auto repeat = second->gate.WaitFor(gateproto::NTF_SEND_FRAMES);
     ASSERT_TRUE(repeat);
     auto repeated = repeat->As<gateproto::NTFSendFrames>();
     ASSERT_TRUE(repeated);
     ASSERT_EQ(repeated->frames_size(), ready->frames_size());
-    EXPECT_EQ(repeated->frames(0).frameid(), 3u);
+    EXPECT_EQ(repeated->frames(0).frameid(), 2u);
 
     // A member coming back from before the snapshot's frame gets it too; from
     // its frame or later, the frames it asks for alone.
@@ -358,7 +359,7 @@ TEST(RoomTest, ASnapshotOfAMemberGoesToWhoeverComesInBeforeIt)
         bool snapshot;
         std::uint32_t firstFrame;
     };
-    const Rejoin rejoins[] = {{0, true, 3}, {1, true, 3}, {2, false, 3}, {3, false, 4}};
+    const Rejoin rejoins[] = {{0, true, 2}, {1, true, 2}, {2, false, 3}, {3, false, 4}};
     for (std::uint64_t received = 3; received < 4;) {
         auto frame = NextFrame(*first);
         ASSERT_TRUE(frame);

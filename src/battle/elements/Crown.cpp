@@ -344,6 +344,10 @@ std::unique_ptr<IMemento> Crown::Record()
     record->isVaild = m_isVaild;
     Player* aim = m_aim.Get();
     record->aim = aim != nullptr ? aim->id : 0;
+    if (aim != nullptr) {
+        record->maxSpeed = maxSpeed;
+        record->pull = pull;
+    }
     record->rebirthRemaining = m_timer && !m_timer->isStop ? m_timer->remainingTime : DFloat::Zero;
     record->protectedRemaining =
         m_protectedTimer && !m_protectedTimer->isStop ? m_protectedTimer->remainingTime : DFloat::Zero;
@@ -367,15 +371,33 @@ void Crown::Restore(const IMemento& memento)
     if (record->protectedRemaining.ToDFloat() != DFloat::Zero)
         m_protectedTimer->Reset(record->protectedRemaining);
     SetIsVaild(record->isVaild);
-    Player* aim = PlayerManager::Instance() != nullptr ? PlayerManager::Instance()->GetPlayer(record->aim) : nullptr;
-    m_aim = aim;
-    // The record carries neither limit nor pull: they follow from the aim
-    // as when its pick area first touched the crown.
-    if (aim != nullptr)
-        TakeAimSettings(*aim);
+    // An area crown is restored before the players are back: its aim is
+    // found once every entity is (ResolveRestoredAim).
+    m_restoredAim = record->aim;
+    m_restoredMaxSpeed = record->maxSpeed;
+    m_restoredPull = record->pull;
+    ResolveRestoredAim();
     if (m_creator == Creator::Player && !m_isVaild)
         if (ElemManager* registry = ElemManager::Instance())
             registry->m_crownPool.Recollect(this);
+}
+
+void Crown::ResolveRestoredAim()
+{
+    if (!m_restoredAim)
+        return;
+    Player* aim = PlayerManager::Instance() != nullptr ? PlayerManager::Instance()->GetPlayer(*m_restoredAim) : nullptr;
+    if (aim == nullptr && *m_restoredAim != 0)
+        return; // not back yet
+    m_aim = aim;
+    // Without our writer's extension, limit and pull follow from the aim as
+    // when its pick area first touched the crown.
+    if (aim != nullptr) {
+        TakeAimSettings(*aim);
+        maxSpeed = m_restoredMaxSpeed.value_or(maxSpeed);
+        pull = m_restoredPull.value_or(pull);
+    }
+    m_restoredAim.reset();
     // The step runs as it does on the clients that played on: off for a
     // pooled crown and for one at rest with nothing left to count down or
     // to follow.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/ITick.h"
 #include "battle/elements/DElement.h"
 #include "battle/snapshot/IRecordable.h"
@@ -23,6 +25,8 @@ class Player;
 // takes it; thorns destroy it; leaving the battle ground kills it.
 class Crown : public DElement, public ITick, public IRecordable {
 public:
+    // A restored crown finds its aim (once the players are back).
+    void ResolveRestoredAim();
     enum class Creator { Player = 0, CrownRect = 1 };
 
     // The protection of a dropped crown, seconds; set on the template.
@@ -105,6 +109,10 @@ private:
                  KestrowPhysics::Dynamics::Contacts::Contact* contact);
     // Draw speed limit and pull from the aim's settings and skin effects.
     void TakeAimSettings(Player& aim);
+    // From Restore until the aim is found.
+    std::optional<std::uint64_t> m_restoredAim;
+    std::optional<DFloat> m_restoredMaxSpeed;
+    std::optional<DFloat> m_restoredPull;
     void ShowDeathEffect() const;
     static DVector2 AimPosition(const Player& aim);
     KestrowPhysics::Dynamics::Body* PhysicsBody() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/elements/ElementMmt.h"
 
 #include <cstdint>
@@ -16,6 +18,9 @@ public:
     std::uint64_t aim = 0;
     DFloatMedium rebirthRemaining;
     DFloatMedium protectedRemaining;
+    // Our writer's extension: a drawn crown's speed limit and pull.
+    std::optional<DFloat> maxSpeed;
+    std::optional<DFloat> pull;
 
     void Transfer(MementoArchive& archive) override
     {
@@ -27,6 +32,8 @@ public:
         archive.Value("aim", aim);
         archive.Value("rebirthRemaining", rebirthRemaining);
         archive.Value("protectedRemaining", protectedRemaining);
+        archive.Extension("maxSpeed", maxSpeed);
+        archive.Extension("pull", pull);
     }
 
     // A dropped crown is made anew with the recorded id; an area crown is

@@ -1,5 +1,7 @@
 #include "battle/elements/CyclicalHide.h"
 
+#include "battle/elements/CyclicalHideMmt.h"
+
 #include "battle/GameTicker.h"
 #include "battle/GameTimer.h"
 #include "battle/StateTrace.h"
@@ -7,6 +9,8 @@
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "physics/components/KRBodyComponent.h"
+
+#include <stdexcept>
 
 void CyclicalHide::Awake()
 {
@@ -116,6 +120,33 @@ void CyclicalHide::UpdateChangeAni()
     const DFloat r = m_curChangeInterval / m_changeInterval;
     const float faded = static_cast<float>(r);
     SetAlpha(_isEnable ? faded : 1.0f - faded);
+}
+
+std::unique_ptr<IMemento> CyclicalHide::Record()
+{
+    auto record = std::make_unique<CyclicalHideMmt>();
+    record->isEnable = _isEnable;
+    record->isChanging = _isChanging;
+    record->delay = m_delay;
+    record->curCycTime = m_curCycTime;
+    record->curChangeInterval = m_curChangeInterval;
+    return record;
+}
+
+void CyclicalHide::Restore(const IMemento& memento)
+{
+    const auto* record = dynamic_cast<const CyclicalHideMmt*>(&memento);
+    if (record == nullptr)
+        throw std::invalid_argument("CyclicalHide: not a CyclicalHideMmt");
+    _isEnable = record->isEnable;
+    _isChanging = record->isChanging;
+    m_delay = record->delay;
+    m_curCycTime = record->curCycTime;
+    m_curChangeInterval = record->curChangeInterval;
+    // Solid only while fully shown; the fade goes on from its time.
+    SetBodyEnable(_isEnable && !_isChanging);
+    if (!_isChanging)
+        SetAlpha(_isEnable ? 1.0f : 0.0f);
 }
 
 void CyclicalHide::AddToTrace(StateTrace& trace) const

@@ -2,6 +2,7 @@
 
 #include "battle/ITick.h"
 #include "battle/ITraceable.h"
+#include "battle/snapshot/IRecordable.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "math/DVector2.h"
@@ -17,8 +18,12 @@ class SpriteRenderer;
 // `cycletime` seconds, each change fading over `changeInterval` seconds. It
 // is solid only while fully shown: its body leaves the moment it starts to
 // fade out and comes back when it has faded fully in.
-class CyclicalHide : public Engine::Behaviour, public ITick, public ITraceable {
+class CyclicalHide : public Engine::Behaviour, public ITick, public ITraceable, public IRecordable {
 public:
+    std::unique_ptr<IMemento> Record() override;
+    // The phase back, the body and the renderers as it calls for.
+    void Restore(const IMemento& memento) override;
+
     // Where the body of a hidden part waits.
     static constexpr int ParkedAt = 99999;
 

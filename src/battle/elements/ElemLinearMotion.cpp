@@ -1,5 +1,8 @@
 #include "battle/elements/ElemLinearMotion.h"
 
+#include "battle/elements/ElemLinearMotionMmt.h"
+#include <stdexcept>
+
 #include "battle/GameTicker.h"
 #include "battle/StateTrace.h"
 #include "battle/elements/LinearTrip.h"
@@ -44,6 +47,31 @@ void ElemLinearMotion::Tick()
     KRBodyComponent* component = body.Get();
     if (component != nullptr && component->body != nullptr)
         LinearTrip::Step(*component->body, m_startPos, m_displacement, m_speed, m_distance, isLoop);
+}
+
+std::unique_ptr<IMemento> ElemLinearMotion::Record()
+{
+    auto record = std::make_unique<ElemLinearMotionMmt>();
+    KRBodyComponent* component = body.Get();
+    if (component != nullptr && component->body != nullptr) {
+        record->position = DVector2Medium(component->body->Position());
+        record->velocity = DVector2Medium(component->body->LinearVelocity());
+    }
+    record->speed = DVector2Medium(m_speed);
+    return record;
+}
+
+void ElemLinearMotion::Restore(const IMemento& memento)
+{
+    const auto* record = dynamic_cast<const ElemLinearMotionMmt*>(&memento);
+    if (record == nullptr)
+        throw std::invalid_argument("ElemLinearMotion: not an ElemLinearMotionMmt");
+    m_speed = record->speed.ToDVector2();
+    KRBodyComponent* component = body.Get();
+    if (component != nullptr && component->body != nullptr) {
+        component->body->SetPosition(record->position.ToDVector2());
+        component->body->SetLinearVelocity(record->velocity.ToDVector2());
+    }
 }
 
 void ElemLinearMotion::AddToTrace(StateTrace& trace) const

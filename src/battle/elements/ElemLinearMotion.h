@@ -2,6 +2,7 @@
 
 #include "battle/ITick.h"
 #include "battle/ITraceable.h"
+#include "battle/snapshot/IRecordable.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
@@ -12,8 +13,11 @@ class KRBodyComponent;
 // A scene part that moves back and forth along a straight line (or once,
 // to the far end). Its body must be dynamic: a static body ignores
 // velocity.
-class ElemLinearMotion : public Engine::Behaviour, public ITick, public ITraceable {
+class ElemLinearMotion : public Engine::Behaviour, public ITick, public ITraceable, public IRecordable {
 public:
+    std::unique_ptr<IMemento> Record() override;
+    void Restore(const IMemento& memento) override;
+
     Engine::Vector2 speed;
     float distance = 0.0f;
     bool isLoop = true;

@@ -4,7 +4,11 @@
 #include "battle/StateTrace.h"
 #include "battle/elements/Crown.h"
 #include "battle/elements/CrownMmt.h"
+#include "battle/elements/CyclicalHideMmt.h"
+#include "battle/elements/ElemLinearMotionMmt.h"
 #include "battle/elements/ElemManagerMmt.h"
+#include "battle/player/Player.h"
+#include "battle/snapshot/SnapshotError.h"
 #include "battle/snapshot/EntityManager.h"
 #include "battle/snapshot/MementoRegistry.h"
 #include "engine/Debug.h"
@@ -19,6 +23,8 @@ void RegisterElementRecords()
     MementoRegistry& registry = MementoRegistry::Instance();
     registry.Register<ElemManagerMmt>("ElemManagerMmt");
     registry.Register<CrownMmt>("CrownMmt");
+    registry.Register<CyclicalHideMmt>("CyclicalHideMmt");
+    registry.Register<ElemLinearMotionMmt>("ElemLinearMotionMmt");
 }
 
 ElemManager::ElemManager() { RegisterElementRecords(); }
@@ -85,7 +91,27 @@ std::unique_ptr<IMemento> ElemManager::Record()
     record->generateId = m_generateId;
     for (IRecordable* element : m_recordElems)
         record->recordElems.push_back(element->Record());
+    for (IRecordable* part : SceneParts())
+        record->sceneParts.push_back(part->Record());
     return record;
+}
+
+void ElemManager::OnEntitiesRestored()
+{
+    for (Element* element : m_elems)
+        if (auto* crown = dynamic_cast<Crown*>(element))
+            crown->ResolveRestoredAim();
+}
+
+std::vector<IRecordable*> ElemManager::SceneParts()
+{
+    std::vector<IRecordable*> parts;
+    if (GameTicker* ticker = GameTicker::Instance())
+        for (ITick* tick : ticker->Ticks())
+            if (auto* part = dynamic_cast<IRecordable*>(tick);
+                part != nullptr && dynamic_cast<Element*>(tick) == nullptr && dynamic_cast<Player*>(tick) == nullptr)
+                parts.push_back(part);
+    return parts;
 }
 
 void ElemManager::Restore(const IMemento& memento)
@@ -100,6 +126,15 @@ void ElemManager::Restore(const IMemento& memento)
         if (IRecordable* live = element->Build())
             live->Restore(*element);
     }
+    if (record->sceneParts.empty())
+        return;
+    const std::vector<IRecordable*> parts = SceneParts();
+    if (parts.size() != record->sceneParts.size())
+        throw SnapshotError("the snapshot has " + std::to_string(record->sceneParts.size()) +
+                            " moving or hiding scene parts, the scene " + std::to_string(parts.size()));
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        if (record->sceneParts[i])
+            parts[i]->Restore(*record->sceneParts[i]);
 }
 
 void ElemManager::AddToTrace(StateTrace& trace) const

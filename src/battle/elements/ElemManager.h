@@ -39,6 +39,11 @@ public:
     const std::vector<IRecordable*>& GetRecordElems() const { return m_recordElems; }
     std::uint64_t GenerateId() const { return m_generateId; }
 
+    // The scene parts of the tick list that take part in snapshots without
+    // being elements, in tick-list order.
+    static std::vector<IRecordable*> SceneParts();
+    // Every entity of a snapshot is back: restored crowns find their aims.
+    void OnEntitiesRestored();
     std::unique_ptr<IMemento> Record() override;
     // The counter, then each element record built and restored in order;
     // a record whose element is not found is skipped. std::invalid_argument

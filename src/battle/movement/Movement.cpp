@@ -334,6 +334,13 @@ std::unique_ptr<IMemento> Movement::Record()
     memento->position = position();
     memento->velocity = velocity();
     memento->collisiontime = m_collisiontime;
+    memento->acceleration = DVector2Medium(m_acceleration);
+    memento->ignoreGravity = ignoreGravity;
+    memento->lastHoldDown = lastHoldDown;
+    memento->spYReleaseDelta = spYReleaseDelta;
+    memento->spXReleaseDelta = spXReleaseDelta;
+    memento->currentLimtYDown = currentLimtYDown;
+    memento->currentLimtXDown = currentLimtXDown;
     return memento;
 }
 
@@ -347,6 +354,14 @@ void Movement::Restore(const IMemento& memento)
         body->SetLinearVelocity(record->velocity.ToDVector2());
     }
     SetCollisiontime(record->collisiontime.ToDFloat());
+    if (record->acceleration)
+        m_acceleration = record->acceleration->ToDVector2();
+    ignoreGravity = record->ignoreGravity.value_or(ignoreGravity);
+    lastHoldDown = record->lastHoldDown.value_or(lastHoldDown);
+    spYReleaseDelta = record->spYReleaseDelta.value_or(spYReleaseDelta);
+    spXReleaseDelta = record->spXReleaseDelta.value_or(spXReleaseDelta);
+    currentLimtYDown = record->currentLimtYDown.value_or(currentLimtYDown);
+    currentLimtXDown = record->currentLimtXDown.value_or(currentLimtXDown);
 }
 
 void Movement::AddToTrace(StateTrace& trace) const

@@ -533,6 +533,23 @@ std::unique_ptr<IMemento> Player::Record()
     if (isAIPlayer && comRef.aiEntity)
         memento->aiEntityMemento = comRef.aiEntity->Record();
     memento->buffManager = buffManager.Record();
+    memento->breakCount = _breakCount;
+    memento->supplyScoreCount = supplyScoreCount;
+    memento->lifeScore = lifeScore;
+    memento->lifeCrown = lifeCrown;
+    memento->lifeBreakCount = lifeBreakCount;
+    memento->lifeAliveTime = lifeAliveTime;
+    memento->isOnGround = isOnGround;
+    memento->groundData = bridgeData.curOnGroundData ? bridgeData.curOnGroundData->groundId : 0;
+    memento->no1Mark = no1Mark;
+    memento->teamNo1Mark = teamNo1Mark;
+    memento->dashEnergy = dashState.currentEnergy;
+    memento->dashCdStartTime = dashState.cdStartTime;
+    memento->dashInUsing = dashState.inUsing;
+    if (comRef.playerAnim) {
+        memento->intentionRight = comRef.playerAnim->intentionRight;
+        memento->realRight = comRef.playerAnim->realRight;
+    }
     return memento;
 }
 
@@ -559,9 +576,12 @@ void Player::Restore(const IMemento& memento)
     SetScore(record->score);
     SetCrownCount(record->crown);
     // 4. A dead player's killer and its body; a living local player's view.
-    if (_hp == 0) {
+    // The last killer stays after a revival (every player is back by now).
+    {
         PlayerManager* roster = PlayerManager::Instance();
         killer = roster != nullptr && record->killerId != 0 ? roster->GetPlayer(record->killerId) : nullptr;
+    }
+    if (_hp == 0) {
         if (record->beHidden)
             Hidden();
         else if (comRef.movement) {
@@ -579,6 +599,37 @@ void Player::Restore(const IMemento& memento)
         comRef.aiEntity->Restore(*record->aiEntityMemento);
     if (record->buffManager)
         buffManager.Restore(*record->buffManager);
+    // 6. Our writer's extension, when the snapshot has it.
+    _breakCount = record->breakCount.value_or(_breakCount);
+    supplyScoreCount = record->supplyScoreCount.value_or(supplyScoreCount);
+    lifeScore = record->lifeScore.value_or(lifeScore);
+    lifeCrown = record->lifeCrown.value_or(lifeCrown);
+    lifeBreakCount = record->lifeBreakCount.value_or(lifeBreakCount);
+    lifeAliveTime = record->lifeAliveTime.value_or(lifeAliveTime);
+    if (record->groundData)
+        bridgeData.curOnGroundData = *record->groundData != 0 ? CSV_c_elem_ground::FindData(*record->groundData) : nullptr;
+    isOnGround = record->isOnGround.value_or(isOnGround);
+    // The marks follow the ranking, which the other players' restores still
+    // change: they are applied once every player is back.
+    restoredNo1Mark = record->no1Mark;
+    restoredTeamNo1Mark = record->teamNo1Mark;
+    dashState.currentEnergy = record->dashEnergy.value_or(dashState.currentEnergy);
+    dashState.cdStartTime = record->dashCdStartTime.value_or(dashState.cdStartTime);
+    dashState.inUsing = record->dashInUsing.value_or(dashState.inUsing);
+    if (comRef.playerAnim) {
+        comRef.playerAnim->intentionRight = record->intentionRight.value_or(comRef.playerAnim->intentionRight);
+        comRef.playerAnim->realRight = record->realRight.value_or(comRef.playerAnim->realRight);
+    }
+}
+
+void Player::ApplyRestoredMarks()
+{
+    if (restoredNo1Mark && *restoredNo1Mark != no1Mark)
+        SetNo1Mark(*restoredNo1Mark);
+    if (restoredTeamNo1Mark && *restoredTeamNo1Mark != teamNo1Mark)
+        SetTeamNo1Mark(*restoredTeamNo1Mark);
+    restoredNo1Mark.reset();
+    restoredTeamNo1Mark.reset();
 }
 
 gateproto::GameResult Player::ConvertToProto(std::uint32_t rank) const

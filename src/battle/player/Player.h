@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class PlayerPredefine;
@@ -140,6 +141,10 @@ public:
     // The marks shown over the character (the leader's, the leading team's).
     bool no1Mark = false;
     bool teamNo1Mark = false;
+    // A restored player's marks, applied once every player is back.
+    void ApplyRestoredMarks();
+    std::optional<bool> restoredNo1Mark;
+    std::optional<bool> restoredTeamNo1Mark;
     void SetVisible(VisibleState state);
     void SetUIAndCamera(bool state);
     void SetSupplyProgress(float pgs);

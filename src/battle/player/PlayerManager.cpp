@@ -311,6 +311,22 @@ void PlayerManager::LoadPlayerPrefab()
         Engine::Debug::LogError(std::string("PlayerManager: the character template ") + kPlayerPrefab + " is missing");
 }
 
+void PlayerManager::RestoreRankOrder(const std::vector<std::uint64_t>& playerIds,
+                                     const std::vector<std::int32_t>& teamIds)
+{
+    auto placeOf = [](const auto& order, auto id) {
+        auto it = std::find(order.begin(), order.end(), id);
+        return it == order.end() ? order.size() : static_cast<std::size_t>(it - order.begin());
+    };
+    std::stable_sort(sortList.begin(), sortList.end(), [&](const Player* a, const Player* b) {
+        return placeOf(playerIds, static_cast<std::uint64_t>(a->id)) < placeOf(playerIds, static_cast<std::uint64_t>(b->id));
+    });
+    std::stable_sort(sortTeamList.begin(), sortTeamList.end(), [&](const Team* a, const Team* b) {
+        return placeOf(teamIds, static_cast<std::int32_t>(a->GetTeamId())) <
+               placeOf(teamIds, static_cast<std::int32_t>(b->GetTeamId()));
+    });
+}
+
 void PlayerManager::AddToTrace(StateTrace& trace) const
 {
     for (std::size_t i = 0; i < players.size(); ++i) {

@@ -56,6 +56,10 @@ public:
     void AdjustUITeamList();
     const std::vector<Player*>& GetSortList() const { return sortList; }
     const std::vector<Team*>& GetSortTeamList() const { return sortTeamList; }
+    // A restored battle's rankings in the recorded order (ties keep the
+    // order in which they arose); ids not listed keep their order after the
+    // listed ones.
+    void RestoreRankOrder(const std::vector<std::uint64_t>& playerIds, const std::vector<std::int32_t>& teamIds);
     const std::vector<Team*>& GetUITeamList() const { return uiTeamList; }
 
     // A bot's chase target: the nearest living non-teammate within 600

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class MementoRegistry;
 
@@ -27,6 +28,24 @@ public:
     std::unique_ptr<IMemento> aiEntityMemento;
     std::int32_t curGround = 0;
     std::unique_ptr<IMemento> buffManager;
+    // Our writer's extension: the counters of the battle and of the current
+    // life, the ground data kept while in the air, the dive energy, the
+    // facing and the leader's marks.
+    std::optional<std::int32_t> breakCount;
+    std::optional<std::int32_t> supplyScoreCount;
+    std::optional<std::int32_t> lifeScore;
+    std::optional<std::int32_t> lifeCrown;
+    std::optional<std::int32_t> lifeBreakCount;
+    std::optional<DFloat> lifeAliveTime;
+    std::optional<bool> isOnGround;
+    std::optional<std::int32_t> groundData;
+    std::optional<DFloat> dashEnergy;
+    std::optional<DFloat> dashCdStartTime;
+    std::optional<bool> dashInUsing;
+    std::optional<bool> intentionRight;
+    std::optional<bool> realRight;
+    std::optional<bool> no1Mark;
+    std::optional<bool> teamNo1Mark;
 
     // The player spawned from prepareInfoMemento (a PrepareInfoMemento, or an
     // error), through the battle manager into the roster.
@@ -49,6 +68,21 @@ public:
         archive.Record("aiEntityMemento", aiEntityMemento);
         archive.Value("curGround", curGround);
         archive.Record("buffManager", buffManager);
+        archive.Extension("breakCount", breakCount);
+        archive.Extension("supplyScoreCount", supplyScoreCount);
+        archive.Extension("lifeScore", lifeScore);
+        archive.Extension("lifeCrown", lifeCrown);
+        archive.Extension("lifeBreakCount", lifeBreakCount);
+        archive.Extension("lifeAliveTime", lifeAliveTime);
+        archive.Extension("isOnGround", isOnGround);
+        archive.Extension("groundData", groundData);
+        archive.Extension("dashEnergy", dashEnergy);
+        archive.Extension("dashCdStartTime", dashCdStartTime);
+        archive.Extension("dashInUsing", dashInUsing);
+        archive.Extension("intentionRight", intentionRight);
+        archive.Extension("realRight", realRight);
+        archive.Extension("no1Mark", no1Mark);
+        archive.Extension("teamNo1Mark", teamNo1Mark);
     }
 
     // The player records: PlayerMemento, PrepareInfoMemento and the held

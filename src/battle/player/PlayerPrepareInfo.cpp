@@ -145,6 +145,10 @@ std::unique_ptr<IMemento> PlayerPrepareInfo::Record()
     memento->star = star;
     memento->actionMinTime = actionMinTime;
     memento->actionMaxTime = actionMaxTime;
+    memento->teamId = teamId;
+    memento->aiType = static_cast<std::int32_t>(aiType);
+    memento->skinList = skinList;
+    memento->targetPlayerRate = targetPlayerRate;
     return memento;
 }
 
@@ -162,6 +166,11 @@ void PlayerPrepareInfo::Restore(const IMemento& memento)
     star = record->star;
     actionMinTime = record->actionMinTime;
     actionMaxTime = record->actionMaxTime;
+    teamId = record->teamId.value_or(teamId);
+    if (record->aiType)
+        aiType = static_cast<AIType>(*record->aiType);
+    skinList = record->skinList.value_or(skinList);
+    targetPlayerRate = record->targetPlayerRate.value_or(targetPlayerRate);
     SetBaseData();
 }
 

@@ -5,10 +5,12 @@
 #include "math/DFloat.h"
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 #include <string>
 
 // A player's entry description in a battle snapshot: who it is and a bot's
-// decision timing. Team, bot kind and skins do not travel.
+// decision timing; our writer adds team, bot kind, skins and target rate.
 class PrepareInfoMemento : public IMemento {
 public:
     std::uint32_t playerId = 0;
@@ -20,6 +22,11 @@ public:
     std::int32_t star = 0;
     DFloat actionMinTime; // written as a DFloatMedium
     DFloat actionMaxTime; // written as a DFloatMedium
+    // Our writer's extension: team, bot kind, skins and a bot's target rate.
+    std::optional<std::int32_t> teamId;
+    std::optional<std::int32_t> aiType;
+    std::optional<std::vector<std::int32_t>> skinList;
+    std::optional<std::int32_t> targetPlayerRate;
 
     void Transfer(MementoArchive& archive) override
     {
@@ -32,5 +39,9 @@ public:
         archive.Value("star", star);
         archive.Value("actionMinTime", actionMinTime);
         archive.Value("actionMaxTime", actionMaxTime);
+        archive.Extension("teamId", teamId);
+        archive.Extension("aiType", aiType);
+        archive.Extension("skinList", skinList);
+        archive.Extension("targetPlayerRate", targetPlayerRate);
     }
 };

@@ -112,6 +112,8 @@ void Caretaker::Read(const std::vector<std::uint8_t>& buffer)
         record->Build();
     for (auto& record : reader.GetEntityMementoList())
         record->PostBuild();
+    if (BattleManager* manager = BattleManager::Instance())
+        manager->OnEntitiesRestored();
 }
 
 std::unique_ptr<MementoWriter> Caretaker::PrepareWrite()

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,16 +49,23 @@ public:
         Value(name, medium);
         value = medium.ToDFloat();
     }
-    // An extension property of our own writer: written always, read when
-    // present; absent, the value keeps what it was.
-    void Extension(const char* name, DFloat& value)
+    // An extension property of our own writer (state the specified records
+    // leave out): written when it holds a value; read as none when absent,
+    // so that a snapshot without it reads as the specified form.
+    template <class T>
+    void Extension(const char* name, std::optional<T>& value)
     {
-        if (Has(name))
-            Value(name, value);
-    }
-    void Extension(const char* name, DVector2Medium& value)
-    {
-        if (Has(name))
-            Value(name, value);
+        if (!IsReading()) {
+            if (value.has_value())
+                Value(name, *value);
+            return;
+        }
+        if (!Has(name)) {
+            value.reset();
+            return;
+        }
+        T read{};
+        Value(name, read);
+        value = std::move(read);
     }
 };
