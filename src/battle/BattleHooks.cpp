@@ -3,8 +3,8 @@
 #include "battle/BattleManager.h"
 #include "battle/snapshot/Caretaker.h"
 #include "data/DataCenter.h"
-#include "engine/GameObject.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
 
 namespace {
 
@@ -29,7 +29,6 @@ void LogHandleMessage(Player&, std::uint32_t code)
 {
     Log("quick chat " + std::to_string(code) + " (no battle screen registered)");
 }
-
 
 } // namespace
 

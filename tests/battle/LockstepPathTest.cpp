@@ -1,8 +1,8 @@
 // From the gate server's answers to simulation steps: the ready notice and
 // frame notices go through the network layer's dispatch, the data store sets
 // the battle up, and the heart steps the battle once per frame.
-#include "battle/BattleHooks.h"
 #include "HeartTestSupport.h"
+#include "battle/BattleHooks.h"
 
 #include "battle/BattleHandOver.h"
 #include "battle/BattleManager.h"

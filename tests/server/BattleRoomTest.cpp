@@ -92,8 +92,8 @@ TEST(BattleRoomTest, AKeptSnapshotReplacesTheFramesBeforeItInReadyNotices)
     const Case withOne[] = {
         {0, true, true, {2, 3, 4}}, // a newcomer: the snapshot's step lies in frame 2 or 3
         {1, true, true, {2, 3, 4}}, // a rejoin from before the snapshot
-        {2, true, false, {3, 4}}, // a rejoin from the snapshot's frame
-        {3, true, false, {4}},    // a rejoin from after it
+        {2, true, false, {3, 4}},   // a rejoin from the snapshot's frame
+        {3, true, false, {4}},      // a rejoin from after it
         {0, false, false, {1, 2, 3, 4}},
     };
     for (const Case& c : withOne) {

@@ -607,7 +607,8 @@ void Player::Restore(const IMemento& memento)
     lifeBreakCount = record->lifeBreakCount.value_or(lifeBreakCount);
     lifeAliveTime = record->lifeAliveTime.value_or(lifeAliveTime);
     if (record->groundData)
-        bridgeData.curOnGroundData = *record->groundData != 0 ? CSV_c_elem_ground::FindData(*record->groundData) : nullptr;
+        bridgeData.curOnGroundData =
+            *record->groundData != 0 ? CSV_c_elem_ground::FindData(*record->groundData) : nullptr;
     isOnGround = record->isOnGround.value_or(isOnGround);
     // The marks follow the ranking, which the other players' restores still
     // change: they are applied once every player is back.

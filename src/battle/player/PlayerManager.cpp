@@ -319,7 +319,8 @@ void PlayerManager::RestoreRankOrder(const std::vector<std::uint64_t>& playerIds
         return it == order.end() ? order.size() : static_cast<std::size_t>(it - order.begin());
     };
     std::stable_sort(sortList.begin(), sortList.end(), [&](const Player* a, const Player* b) {
-        return placeOf(playerIds, static_cast<std::uint64_t>(a->id)) < placeOf(playerIds, static_cast<std::uint64_t>(b->id));
+        return placeOf(playerIds, static_cast<std::uint64_t>(a->id)) <
+               placeOf(playerIds, static_cast<std::uint64_t>(b->id));
     });
     std::stable_sort(sortTeamList.begin(), sortTeamList.end(), [&](const Team* a, const Team* b) {
         return placeOf(teamIds, static_cast<std::int32_t>(a->GetTeamId())) <

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 // A player's entry description in a battle snapshot: who it is and a bot's
 // decision timing; our writer adds team, bot kind, skins and target rate.
