@@ -3,7 +3,9 @@
 #include "ai/AIBehaviorTree.h"
 #include "ai/AIEntityMemento.h"
 #include "ai/AISpawner.h"
+#include "ai/bt/BTActionLeaf.h"
 #include "ai/bt/BTNode.h"
+#include "ai/bt/BTPrioritizedSelector.h"
 #include "battle/BattleGround.h"
 #include "battle/GameTimer.h"
 #include "battle/StateTrace.h"
@@ -12,6 +14,8 @@
 #include "battle/player/Player.h"
 #include "battle/player/PlayerManager.h"
 #include "random/BattleRandom.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -188,6 +192,19 @@ std::unique_ptr<IMemento> AIEntity::Record()
     }
     memento->nextDecisionTime = nextTime;
     memento->reviveTime = reviveTime;
+    if (behaviorTree != nullptr && workingData) {
+        const std::int32_t root = behaviorTree->GetHashCode();
+        std::vector<std::int32_t> state;
+        for (const auto& [key, context] : workingData->context()) {
+            if (const auto* selector =
+                    dynamic_cast<const BT::BTPrioritizedSelector::BTPrioritizedSelectorContext*>(context.get())) {
+                state.insert(state.end(), {key - root, 1, selector->currentSelectedIndex, selector->lastSelectedIndex});
+            } else if (const auto* leaf = dynamic_cast<const BT::BTActionLeaf::BTActionLeafContext*>(context.get())) {
+                state.insert(state.end(), {key - root, 2, leaf->status, leaf->needExit ? 1 : 0});
+            }
+        }
+        memento->treeState = std::move(state);
+    }
     return memento;
 }
 
@@ -203,6 +220,30 @@ void AIEntity::Restore(const IMemento& memento)
     reviveTime = record->reviveTime;
     if (owner != nullptr && !owner->isDead)
         UpdateBehaviour();
+    // Our writer's extension: the tree's contexts as the live brain has
+    // them, over what the evaluation above made.
+    if (record->treeState && behaviorTree != nullptr && workingData) {
+        const std::vector<std::int32_t>& state = *record->treeState;
+        if (state.size() % 4 != 0)
+            throw std::invalid_argument("AIEntity: the tree state is not in fours");
+        workingData->ClearContexts();
+        const std::int32_t root = behaviorTree->GetHashCode();
+        for (std::size_t i = 0; i < state.size(); i += 4) {
+            const std::int32_t key = root + state[i];
+            if (state[i + 1] == 1) {
+                auto& selector =
+                    workingData->ReplaceContext<BT::BTPrioritizedSelector::BTPrioritizedSelectorContext>(key);
+                selector.currentSelectedIndex = state[i + 2];
+                selector.lastSelectedIndex = state[i + 3];
+            } else if (state[i + 1] == 2) {
+                auto& leaf = workingData->ReplaceContext<BT::BTActionLeaf::BTActionLeafContext>(key);
+                leaf.status = state[i + 2];
+                leaf.needExit = state[i + 3] != 0;
+            } else {
+                throw std::invalid_argument("AIEntity: unknown tree context kind " + std::to_string(state[i + 1]));
+            }
+        }
+    }
 }
 
 void AIEntity::AddToTrace(StateTrace& trace) const

@@ -171,7 +171,9 @@ TEST_F(PlayerPrepareInfoTest, TheHeadIconComesFromTheEnginesOwnGenerator)
     EXPECT_EQ(PlayerPrepareInfo::RandomHeadIcon(), 0u);
 }
 
-TEST_F(PlayerPrepareInfoTest, ARestoredDescriptionHasNoTeamNoSkinsAndNoBotKind)
+// The specified record leaves team, bot kind and skins out: a description
+// restored from it has none. Our writer's extension carries them.
+TEST_F(PlayerPrepareInfoTest, ARestoredDescriptionHasTeamSkinsAndBotKindOnlyFromTheExtension)
 {
     EnterMessage entry;
     entry.playerId = 31;
@@ -185,6 +187,20 @@ TEST_F(PlayerPrepareInfoTest, ARestoredDescriptionHasNoTeamNoSkinsAndNoBotKind)
     info.actionMinTime = DFloat::FromRaw(98304);
     const std::unique_ptr<IMemento> record = info.Record();
 
+    PlayerPrepareInfo full;
+    full.Restore(*record);
+    EXPECT_EQ(full.teamId, 3);
+    EXPECT_EQ(full.aiType, AIType::ServerAI);
+    EXPECT_EQ(full.skinList, info.skinList);
+    EXPECT_EQ(full.skinEffectList.size(), info.skinEffectList.size());
+    EXPECT_EQ(full.bodyAnimCtrl, info.bodyAnimCtrl);
+
+    auto* specified = dynamic_cast<PrepareInfoMemento*>(record.get());
+    ASSERT_NE(specified, nullptr);
+    specified->teamId.reset();
+    specified->aiType.reset();
+    specified->skinList.reset();
+    specified->targetPlayerRate.reset();
     PlayerPrepareInfo restored;
     restored.Restore(*record);
     EXPECT_EQ(restored.playerId, 31u);
