@@ -5,6 +5,14 @@
 // to the uninterrupted run at every later step.
 #include "SnapshotRestoreSupport.h"
 
+#include "battle/snapshot/GZipCompress.h"
+#include "core/SceneId.h"
+
+#include <pugixml.hpp>
+
+#include <sstream>
+#include <string_view>
+
 namespace battletest {
 namespace {
 
@@ -21,7 +29,7 @@ public:
 // step runs one or two world steps), mid-fight with burst balloons and a
 // drawn crown, late with dead and revived characters.
 // QUORVEL_DUMP_RESTORE=1 shows the fields of the first step that differs.
-class SnapshotRestorePoints : public SnapshotRestoreTest, public ::testing::WithParamInterface<int> {
+class NoBotsSnapshotTest : public SnapshotRestoreTest {
 protected:
     void SetUp() override
     {
@@ -30,6 +38,8 @@ protected:
         MementoRegistry::Instance().Register<NoBotsMemento>("NoBotsMemento");
     }
 };
+
+class SnapshotRestorePoints : public NoBotsSnapshotTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SnapshotRestorePoints, RestoredBattleComputesTheLiveStatesFromItsSnapshotOn)
 {
@@ -46,6 +56,85 @@ TEST_P(SnapshotRestorePoints, RestoredBattleComputesTheLiveStatesFromItsSnapshot
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, SnapshotRestorePoints, ::testing::Values(12, 120, 121, 233, 318));
+
+// The elements our writer adds to the specified form.
+const char* const kExtensionElements[] = {
+    "physicsAccumulator", "rankOrder",        "teamRankOrder",   "acceleration",
+    "ignoreGravity",      "lastHoldDown",     "spYReleaseDelta", "spXReleaseDelta",
+    "currentLimtYDown",   "currentLimtXDown", "teamId",          "aiType",
+    "skinList",           "targetPlayerRate", "breakCount",      "supplyScoreCount",
+    "lifeScore",          "lifeCrown",        "lifeBreakCount",  "lifeAliveTime",
+    "isOnGround",         "groundData",       "dashEnergy",      "dashCdStartTime",
+    "dashInUsing",        "intentionRight",   "realRight",       "no1Mark",
+    "teamNo1Mark",        "sceneParts",       "maxSpeed",        "pull",
+    "treeState"};
+
+std::string WithoutExtensions(const std::string& bytes)
+{
+    GZipCompress gzip;
+    const std::vector<std::uint8_t> xml =
+        gzip.Decompress(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    pugi::xml_document document;
+    EXPECT_TRUE(document.load_buffer(xml.data(), xml.size()));
+    int removed = 0;
+    for (const char* name : kExtensionElements) {
+        for (;;) {
+            pugi::xml_node found =
+                document.find_node([name](pugi::xml_node node) { return std::string_view(node.name()) == name; });
+            if (!found)
+                break;
+            found.parent().remove_child(found);
+            ++removed;
+        }
+    }
+    EXPECT_GT(removed, 0);
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw);
+    const std::string plain = text.str();
+    const std::vector<std::uint8_t> packed =
+        gzip.Compress(std::span(reinterpret_cast<const std::uint8_t*>(plain.data()), plain.size()));
+    return std::string(packed.begin(), packed.end());
+}
+
+TEST_F(NoBotsSnapshotTest, TwoClientsRestoringOneSnapshotStayEqual)
+{
+    const int at = 150;
+    Trace live = Live(at);
+    ASSERT_FALSE(live.snapshot.empty());
+    Trace first = Restored(live.snapshot, at);
+    Trace second = Restored(live.snapshot, at);
+    EXPECT_EQ(first.hashes, second.hashes);
+    EXPECT_EQ(FirstDifference(live, first, at), "");
+}
+
+// A snapshot in the specified form alone (another writer's) still restores
+// and plays on; it lacks state, so it need not agree with the live battle.
+TEST_F(NoBotsSnapshotTest, ASnapshotWithoutOurExtensionStillRestores)
+{
+    const int at = 150;
+    Trace live = Live(at);
+    ASSERT_FALSE(live.snapshot.empty());
+    Trace restored = Restored(WithoutExtensions(live.snapshot), at);
+    EXPECT_FALSE(DataCenter::mementoBytes.has_value()) << "the snapshot was read";
+    EXPECT_EQ(restored.hashes.size(), static_cast<std::size_t>(kSnapshotBattleSteps - at + 1));
+}
+
+// Half a restored battle would compute another battle than everyone else's:
+// a snapshot that cannot be read ends it before its first step, with a
+// message whose button leads back to the lobby.
+TEST_F(NoBotsSnapshotTest, ASnapshotThatCannotBeReadEndsTheBattleAndLeadsToTheLobby)
+{
+    Live(150);
+    Trace restored = Restored("not a snapshot", 150);
+    // The trace saw the step the read was tried in, which the battle gave up.
+    EXPECT_LE(restored.hashes.size(), 1u);
+    EXPECT_EQ(GameTimer::Instance().frameCount, 0) << "no step ran";
+    EXPECT_TRUE(BattleManager::Instance()->battleEnd());
+    ASSERT_TRUE(confirm);
+    calls.clear();
+    confirm();
+    EXPECT_EQ(calls, (std::vector<std::string>{"LoadScene " + std::to_string(static_cast<int>(SceneId::Main))}));
+}
 
 } // namespace
 } // namespace battletest
