@@ -142,6 +142,7 @@ std::unique_ptr<IMemento> AISpawner::Record()
     memento->aiGroupId = aiGroupId;
     memento->aiMinStar = aiMinStar;
     memento->aiMaxStar = aiMaxStar;
+    memento->running = running;
     return memento;
 }
 
@@ -150,7 +151,9 @@ void AISpawner::Restore(const IMemento& memento)
     const auto* record = dynamic_cast<const AISpawnerMemento*>(&memento);
     if (record == nullptr)
         return;
-    running = true;
+    // As on the live clients: timed bots come in rooms that the first human
+    // started, never in team rooms (which fill their teams instead).
+    running = record->running.value_or(DataCenter::UIBlackBoard().SelectedRoomType() != PbCommon::E_Room_Team);
     if (record->nameContainerMemento)
         nameContainer.Restore(*record->nameContainerMemento);
     generateId = record->generateId;

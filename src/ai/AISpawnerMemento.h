@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/snapshot/IMemento.h"
 #include "battle/snapshot/MementoArchive.h"
 #include "math/DFloat.h"
@@ -17,6 +19,10 @@ public:
     std::int32_t aiMinStar = 0;
     std::int32_t aiMaxStar = 0;
 
+    // Our writer's extension: whether timed bots are coming (not in team
+    // rooms, nor before a solo room's first human).
+    std::optional<bool> running;
+
     void Transfer(MementoArchive& archive) override
     {
         archive.Record("nameContainerMemento", nameContainerMemento);
@@ -25,5 +31,6 @@ public:
         archive.Value("aiGroupId", aiGroupId);
         archive.Value("aiMinStar", aiMinStar);
         archive.Value("aiMaxStar", aiMaxStar);
+        archive.Extension("running", running);
     }
 };

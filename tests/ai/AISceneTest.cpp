@@ -479,7 +479,7 @@ TEST_F(AISceneTest, ATeamRoomFillsItsTeamsOnceAndARestoredFullRosterIsNotFilledA
         EXPECT_EQ(roster->FindTeam(team)->GetPlayerCount(), 4) << team;
 }
 
-TEST_F(AISceneTest, TheSpawnerRecordRestoresTheNamesAndCountersAndStartsTheTimerInAnyRoom)
+TEST_F(AISceneTest, TheSpawnerRecordRestoresTheNamesCountersAndTimerAsTheLiveClientsHaveThem)
 {
     Ready(2001);
     manager = Enter();
@@ -509,6 +509,15 @@ TEST_F(AISceneTest, TheSpawnerRecordRestoresTheNamesAndCountersAndStartsTheTimer
     spawner.aiGroupId = 0;
     spawner.aiMaxStar = 0;
     spawner.nameContainer.nameList.clear();
+    spawner.Restore(*record);
+    // A team room's timed bots never come, on the live clients nor here;
+    // a record without our writer's flag tells the same by the room's kind.
+    EXPECT_FALSE(spawner.running);
+    auto* flagged = dynamic_cast<AISpawnerMemento*>(record.get());
+    flagged->running.reset();
+    spawner.Restore(*record);
+    EXPECT_FALSE(spawner.running);
+    flagged->running = true;
     spawner.Restore(*record);
     EXPECT_TRUE(spawner.running);
     EXPECT_EQ(spawner.generateId, 4u);
