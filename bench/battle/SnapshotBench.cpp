@@ -31,11 +31,13 @@
 #include "engine/Debug.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "network/NetworkHooks.h"
 #include "physics/components/PhysicsComponents.h"
+#include "random/BattleRandom.h"
 
 #include <array>
 #include <cstdint>
@@ -80,6 +82,11 @@ void LoadMap()
     Messenger::Clear();
     DataCenter::ClearStore();
     Engine::Time::SetMaximumDeltaTime(1.0f);
+    // The battle's generator is seeded by the ready notice before the map
+    // loads; the bots' head icons come from the engine's generator. Both
+    // seeded, every run and every replay makes the same snapshot.
+    BattleRandom::Instance().Initialize(7);
+    Engine::Random::InitState(1);
     RegisterPhysicsComponents();
     RegisterBattleComponents();
     RegisterAIComponents();
