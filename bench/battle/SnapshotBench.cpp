@@ -109,6 +109,8 @@ void LoadMap()
     spawner->totalPlayerCount = kCharacters;
     spawner->aiMaxCount = kCharacters - static_cast<int>(kHumans);
     spawner->aiStartCount = kCharacters - static_cast<int>(kHumans);
+    // The spawner names itself to a caretaker at its Start, which may come
+    // before the battle manager's set-up has added one.
     Caretaker::Instance()->SetRecordable(Caretaker::Global::AISpawner, spawner);
 }
 
