@@ -48,3 +48,12 @@ const std::string& MementoRegistry::NameOf(const IMemento& record) const
         throw SnapshotError(std::string("record class not registered: ") + typeid(record).name());
     return it->second;
 }
+
+std::vector<std::string> MementoRegistry::Names() const
+{
+    std::vector<std::string> list;
+    list.reserve(makers.size());
+    for (const auto& entry : makers)
+        list.push_back(entry.first);
+    return list;
+}

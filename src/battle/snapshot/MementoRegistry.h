@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 // The record classes a snapshot may name, by class name: the reader makes a
 // record from its xsi:type through this table and the writer names a record
@@ -29,6 +30,8 @@ public:
     std::unique_ptr<IMemento> Create(std::string_view name) const;
     // The registered name of the record's class; SnapshotError when unknown.
     const std::string& NameOf(const IMemento& record) const;
+    // Every registered class name, in name order.
+    std::vector<std::string> Names() const;
 
 private:
     MementoRegistry();

@@ -7,6 +7,8 @@
 #include <pugixml.hpp>
 
 #include <charconv>
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -79,26 +81,74 @@ private:
 };
 
 // The xsi:type of an element, whatever prefix the document bound to the
-// schema-instance namespace; none when the element has none.
-const char* XsiTypeOf(pugi::xml_node element)
-{
-    for (pugi::xml_attribute attribute : element.attributes()) {
-        std::string_view name = attribute.name();
-        std::size_t colon = name.find(':');
-        if (colon == std::string_view::npos || name.substr(colon + 1) != "type")
-            continue;
-        std::string binding = "xmlns:" + std::string(name.substr(0, colon));
-        for (pugi::xml_node scope = element; scope; scope = scope.parent()) {
-            pugi::xml_attribute declared = scope.attribute(binding.c_str());
-            if (declared) {
-                if (std::string_view(declared.value()) == XsiNamespace)
+// schema-instance namespace; none when the element has none. A scope of a
+// few attributes is searched for a prefix's declaration directly; a larger
+// one has its declarations gathered once per document, so that many
+// attributes on a record or its ancestors do not make the search quadratic.
+class XsiTypes {
+public:
+    const char* Of(pugi::xml_node element)
+    {
+        std::set<std::string_view> unbound; // prefixes looked up in vain
+        for (pugi::xml_attribute attribute : element.attributes()) {
+            std::string_view name = attribute.name();
+            std::size_t colon = name.find(':');
+            if (colon == std::string_view::npos || name.substr(colon + 1) != "type")
+                continue;
+            std::string_view prefix = name.substr(0, colon);
+            if (unbound.count(prefix) != 0)
+                continue;
+            for (pugi::xml_node scope = element; scope; scope = scope.parent()) {
+                Binding binding = Declared(scope, prefix);
+                if (binding == Binding::Xsi)
                     return attribute.value();
-                break;
+                if (binding == Binding::Other)
+                    break;
             }
+            unbound.insert(prefix);
         }
+        return nullptr;
     }
-    return nullptr;
-}
+
+private:
+    enum class Binding { None, Xsi, Other };
+    static constexpr int FewAttributes = 8;
+    static constexpr std::string_view Declaration = "xmlns:";
+
+    // The first declaration of the prefix on the scope, if any.
+    Binding Declared(pugi::xml_node scope, std::string_view prefix)
+    {
+        int seen = 0;
+        for (pugi::xml_attribute attribute = scope.first_attribute(); attribute;
+             attribute = attribute.next_attribute()) {
+            if (++seen > FewAttributes)
+                return Gathered(scope, prefix);
+            if (std::string_view name = attribute.name();
+                name.substr(0, Declaration.size()) == Declaration && name.substr(Declaration.size()) == prefix)
+                return BindingOf(attribute);
+        }
+        return Binding::None;
+    }
+
+    Binding Gathered(pugi::xml_node scope, std::string_view prefix)
+    {
+        auto [it, added] = gathered.try_emplace(scope.internal_object());
+        if (added)
+            for (pugi::xml_attribute attribute : scope.attributes())
+                if (std::string_view name = attribute.name(); name.substr(0, Declaration.size()) == Declaration)
+                    it->second.try_emplace(name.substr(Declaration.size()), BindingOf(attribute));
+        auto found = it->second.find(prefix);
+        return found == it->second.end() ? Binding::None : found->second;
+    }
+
+    static Binding BindingOf(pugi::xml_attribute declaration)
+    {
+        return std::string_view(declaration.value()) == XsiNamespace ? Binding::Xsi : Binding::Other;
+    }
+
+    // The declarations of the scopes of many attributes: prefix -> binding.
+    std::map<const void*, std::map<std::string_view, Binding, std::less<>>> gathered;
+};
 
 std::string_view Trimmed(std::string_view text)
 {
@@ -111,7 +161,7 @@ std::string_view Trimmed(std::string_view text)
 
 class XmlReadArchive : public MementoArchive {
 public:
-    XmlReadArchive(pugi::xml_node node_, int depth_) : node(node_), depth(depth_) {}
+    XmlReadArchive(pugi::xml_node node_, int depth_, XsiTypes& types_) : node(node_), depth(depth_), types(types_) {}
 
     bool IsReading() const override { return true; }
     bool Has(const char* name) const override { return static_cast<bool>(node.child(name)); }
@@ -143,14 +193,14 @@ public:
         pugi::xml_node child = node.child(name);
         if (!child || !child.child("rawValue"))
             throw SnapshotError(std::string("missing value holder '") + name + "'");
-        XmlReadArchive(child, depth).Number("rawValue", value.rawValue);
+        XmlReadArchive(child, depth, types).Number("rawValue", value.rawValue);
     }
     void Value(const char* name, DVector2Medium& value) override
     {
         pugi::xml_node child = node.child(name);
         if (!child)
             throw SnapshotError(std::string("missing value holder '") + name + "'");
-        XmlReadArchive vector(child, depth);
+        XmlReadArchive vector(child, depth, types);
         vector.Value("x", value.x);
         vector.Value("y", value.y);
     }
@@ -210,17 +260,18 @@ private:
     {
         if (depth >= MementoXml::MaxDepth)
             throw SnapshotError("records nested too deep at '" + std::string(element.name()) + "'");
-        const char* type = XsiTypeOf(element);
+        const char* type = types.Of(element);
         if (type == nullptr)
             throw SnapshotError("record '" + std::string(element.name()) + "' has no xsi:type");
         std::unique_ptr<IMemento> record = MementoRegistry::Instance().Create(type);
-        XmlReadArchive archive(element, depth + 1);
+        XmlReadArchive archive(element, depth + 1, types);
         record->Transfer(archive);
         return record;
     }
 
     pugi::xml_node node;
     int depth;
+    XsiTypes& types;
 };
 
 } // namespace
@@ -267,7 +318,8 @@ MementoContainer MementoXml::Read(std::string_view text)
 
     MementoContainer container;
     container.Initialize();
-    XmlReadArchive archive(root, 0);
+    XsiTypes types;
+    XmlReadArchive archive(root, 0, types);
     Transfer(archive, container);
     return container;
 }

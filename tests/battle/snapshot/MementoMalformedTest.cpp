@@ -34,6 +34,30 @@ std::string Nested(int depth)
            open + close + "</IMemento></entityMementoList>";
 }
 
+std::string Repeated(const std::string& part, int count)
+{
+    std::string text;
+    text.reserve(part.size() * static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        text += part;
+    return text;
+}
+
+// Many records under a document element that carries many attributes
+// before its namespace declaration, the last record of an unknown type.
+std::string RecordsUnderManyAttributes(int count)
+{
+    std::string attributes, records;
+    for (int i = 0; i < count; ++i) {
+        attributes += " j" + std::to_string(i) + "=\"\"";
+        records += "<IMemento xsi:type=\"SampleBaseRecord\"/>";
+    }
+    return "<MementoContainer" + attributes +
+           " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
+           "<entityMementoList>" +
+           records + "<IMemento xsi:type=\"EvilMemento\"/></entityMementoList></MementoContainer>";
+}
+
 struct MalformedCase {
     const char* name;
     std::vector<std::uint8_t> bytes;
@@ -81,6 +105,13 @@ TEST(MementoMalformed, EachBadInputGivesAClearError)
                        "</gameTimerMemento>")),
          "missing value holder 'gameTime'"},
         {"records nested too deep", Gzip(Document(Nested(100))), "nested too deep"},
+        // Each of these took time in the square of the attributes when every
+        // type attribute's prefix was looked for by scanning each scope.
+        {"half a million type attributes under an unbound prefix",
+         Gzip(Document("<battleRandomMemento" + Repeated(" a:type=\"\"", 500000) + "/>")),
+         "'battleRandomMemento' has no xsi:type"},
+        {"records under a document element of many attributes", Gzip(RecordsUnderManyAttributes(200000)),
+         "unknown record type 'EvilMemento'"},
     };
     for (const MalformedCase& c : cases) {
         SCOPED_TRACE(c.name);
