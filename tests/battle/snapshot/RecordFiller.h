@@ -42,6 +42,8 @@ public:
     const std::vector<std::string>& RecordMembers() const { return recordMembers; }
 
     bool IsReading() const override { return true; }
+    // Every property is there, our extension elements too.
+    bool Has(const char*) const override { return true; }
     void Value(const char* name, std::int32_t& value) override
     {
         Set(name, value, static_cast<std::int32_t>(-1009 * Next()));

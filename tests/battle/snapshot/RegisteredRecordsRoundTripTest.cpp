@@ -26,6 +26,7 @@ public:
     std::vector<std::string> held;
 
     bool IsReading() const override { return false; }
+    bool Has(const char*) const override { return true; }
     void Value(const char*, std::int32_t&) override {}
     void Value(const char*, std::uint32_t&) override {}
     void Value(const char*, std::int64_t&) override {}
