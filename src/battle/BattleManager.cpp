@@ -212,8 +212,10 @@ void BattleManager::OnLockstepTick()
     }
     try {
         GameTimer& timer = GameTimer::Instance();
+        // The restore step finishes the snapshot's step, whose time the
+        // restored accumulator holds already.
         if (KRWorldComponent* world = KRWorldComponent::Instance())
-            world->UpdatePhysics(timer.deltaTime);
+            world->UpdatePhysics(timer.restoreWorld ? DFloat::Zero : timer.deltaTime);
         if (timer.restoreWorld)
             timer.SetRestoreWorldState(false);
         ProcessPlayerOperation();
@@ -360,10 +362,10 @@ std::unique_ptr<IMemento> BattleManager::Record()
     memento->remainTime = blackboard.remainTime;
     memento->remainFrame = blackboard.remainFrame;
     memento->highestScore = blackboard.highestScore;
-    // Written inside the snapshot's last world step, whose battle step's
-    // time the accumulator already holds: the restore step adds it again.
+    // Written inside the snapshot's last world step: the accumulator holds
+    // that battle step's time already, and the restore step adds none.
     if (KRWorldComponent* world = KRWorldComponent::Instance())
-        memento->physicsAccumulator = world->Accumulator() - GameTimer::Instance().deltaTime;
+        memento->physicsAccumulator = world->Accumulator();
     if (PlayerManager* roster = PlayerManager::Instance()) {
         std::vector<std::uint64_t> players;
         for (const Player* player : roster->GetSortList())

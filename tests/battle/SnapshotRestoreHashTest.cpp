@@ -96,6 +96,23 @@ std::string WithoutExtensions(const std::string& bytes)
     return std::string(packed.begin(), packed.end());
 }
 
+// Every record restores what it recorded: a fresh scene restored from a
+// snapshot records the very same XML again.
+TEST_F(NoBotsSnapshotTest, ARestoredSceneRecordsTheSnapshotItWasRestoredFrom)
+{
+    Trace live = Live(233);
+    ASSERT_FALSE(live.snapshot.empty());
+    Ready();
+    Load();
+    Caretaker::Instance()->Read(std::vector<std::uint8_t>(live.snapshot.begin(), live.snapshot.end()));
+    const std::vector<std::uint8_t> again = Caretaker::Instance()->Write()->GetBuffer();
+    GZipCompress gzip;
+    const std::vector<std::uint8_t> before =
+        gzip.Decompress(std::span(reinterpret_cast<const std::uint8_t*>(live.snapshot.data()), live.snapshot.size()));
+    const std::vector<std::uint8_t> after = gzip.Decompress(again);
+    EXPECT_EQ(std::string(after.begin(), after.end()), std::string(before.begin(), before.end()));
+}
+
 TEST_F(NoBotsSnapshotTest, TwoClientsRestoringOneSnapshotStayEqual)
 {
     const int at = 150;
