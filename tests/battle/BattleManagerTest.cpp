@@ -114,15 +114,15 @@ TEST_F(BattleManagerTest, OneStepRunsItsPartsInOrder)
     EXPECT_EQ(GameTicker::Instance()->Ticks().size(), 2u);
     EXPECT_EQ(manager->blackboard.remainFrame, 3599);
 
-    // A pending restore: the clock stands still, the world steps by the last
-    // step's time (two fixed steps with the remainder), and the flag is
-    // cleared before the frame is applied.
+    // A pending restore: the clock stands still, the world adds no time (a
+    // snapshot's accumulator holds its step's time already; the remainder
+    // here is less than a fixed step, so the world does not step), and the
+    // flag is cleared before the frame is applied.
     GameTimer::Instance().SetRestoreWorldState(true);
     calls.clear();
     Send(1, {}, {{31, 1}});
     Frame(0.06);
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"physics", "physics", "spawner.Tick", "tick restore=0 left=0", "remainTime"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"spawner.Tick", "tick restore=0 left=0", "remainTime"}));
     EXPECT_EQ(GameTimer::Instance().frameCount, 1);
     EXPECT_EQ(manager->blackboard.remainFrame, 3598);
     GameTicker::Instance()->Remove(&probe);
