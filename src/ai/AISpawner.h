@@ -11,7 +11,7 @@
 #include <memory>
 
 class Player;
-struct PlayerPrepareInfo;
+class PlayerPrepareInfo;
 
 // The bot spawner of a battle map scene. In solo and practice rooms it adds
 // the room's initial bots when the first human is alone, then one bot per

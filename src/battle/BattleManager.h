@@ -18,7 +18,7 @@
 class LockstepHeart;
 class OperationMessage;
 class Player;
-struct PlayerPrepareInfo;
+class PlayerPrepareInfo;
 
 // The controller of a battle map scene. At its start it sets the battle up
 // (13 steps, see Initialize); on every LockstepTick it runs one simulation

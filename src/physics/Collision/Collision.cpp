@@ -15,9 +15,6 @@ using Shapes::PolygonShape;
 
 namespace {
 
-// Dot product written out as x*x' + y*y'.
-inline DFloat DotXY(const DVector2& a, const DVector2& b) { return a.x * b.x + a.y * b.y; }
-
 constexpr std::uint8_t kVertex = static_cast<std::uint8_t>(ContactFeatureType::Vertex);
 constexpr std::uint8_t kFace = static_cast<std::uint8_t>(ContactFeatureType::Face);
 
