@@ -75,7 +75,8 @@ void Caretaker::Initialize()
         // contacts: the restore step finishes it, with the frame of that step.
         const int stepsDone = GameTimer::Instance().frameCount - 1;
         if (DataCenter::lockstepDriver && !DataCenter::lockstepDriver->RestoredAt(stepsDone))
-            throw SnapshotError("the frames after the snapshot's step " + std::to_string(stepsDone) + " are missing");
+            throw SnapshotError("the frame of the snapshot's step " + std::to_string(stepsDone + 1) +
+                                " did not arrive");
         DataCenter::mementoBytes.reset();
     } catch (const std::exception& error) {
         Engine::Debug::LogError(std::string("Caretaker: the battle snapshot was not restored: ") + error.what());

@@ -30,9 +30,10 @@ public:
     // none returns to the default (none for the spawner and the registry).
     void SetRecordable(Global global, IRecordable* recordable);
 
-    // Reads the data store's snapshot, if any, then clears it. A snapshot that
-    // cannot be read is logged and kept; the battle goes on from what was
-    // restored before the fault.
+    // Reads the data store's snapshot, if any, hands the frame driver the
+    // steps it holds, then clears it. A snapshot that cannot be read (or
+    // whose next frame is missing) is logged and kept, and the battle ends
+    // before its first step (BattleManager::AbandonRestore).
     void Initialize();
     // Restores the five global objects in order, then builds and post-builds
     // every entity record in list order. SnapshotError (or the restoring
