@@ -34,6 +34,7 @@
 #include "engine/Time.h"
 #include "network/NetworkHooks.h"
 #include "physics/components/PhysicsComponents.h"
+#include "tests/battle/ScriptedPlayer.h"
 
 #include <algorithm>
 #include <array>
@@ -45,22 +46,9 @@
 namespace {
 
 constexpr std::uint32_t kScoreRoom = 1001; // 180 s, 3 bots at once, up to 7
-constexpr std::uint32_t kRevive = 100;
 
 // The maps' bot spawner object for the battles without bots.
 class NoSpawner : public Engine::Behaviour {};
-
-// The buttons each character means to hold at a frame: it lifts two thirds
-// of the time, changes direction every three seconds, dives for half a
-// second every four and a half; the phases differ per character.
-std::array<bool, 4> Script(std::uint32_t player, int frame)
-{
-    const int p = static_cast<int>(player);
-    const bool right = ((frame + 13 * p) / 60) % 2 == 0;
-    const bool dive = (frame + 5 * p) % 90 >= 80;
-    const bool up = !dive && (frame + 7 * p) % 30 < 20;
-    return {!right, right, up, dive};
-}
 
 struct Battle {
     std::vector<double> stepMicros;
@@ -120,23 +108,11 @@ Battle RunBattle(const std::string& scene, std::uint32_t firstHuman, std::uint32
                 Player* player = roster->GetPlayer(id);
                 if (player == nullptr)
                     continue;
-                auto send = [&](std::uint32_t code) {
+                for (std::uint32_t code : scripted::Codes(*player, frame, held[id])) {
                     OperationMessage::Ptr op = OperationMessage::Spawn();
                     op->playerId = id;
                     op->operation = code;
                     bucket->dataQueue.push_back(std::move(op));
-                };
-                if (player->isDead) {
-                    if (player->beHidden)
-                        send(kRevive);
-                    continue;
-                }
-                const std::array<bool, 4> want = Script(id, frame);
-                for (int button = 0; button < 4; ++button) {
-                    if (want[static_cast<std::size_t>(button)] == held[id][static_cast<std::size_t>(button)])
-                        continue;
-                    held[id][static_cast<std::size_t>(button)] = want[static_cast<std::size_t>(button)];
-                    send(static_cast<std::uint32_t>(button * 2 + (want[static_cast<std::size_t>(button)] ? 0 : 1)));
                 }
             }
         }

@@ -38,6 +38,7 @@
 #include "network/NetworkHooks.h"
 #include "physics/components/PhysicsComponents.h"
 #include "random/BattleRandom.h"
+#include "tests/battle/ScriptedPlayer.h"
 
 #include <array>
 #include <cstdint>
@@ -55,19 +56,6 @@ constexpr int kCharacters = 10;
 constexpr std::uint32_t kFirstHuman = 31; // apart from the bots' ids 1, 2, ...
 constexpr std::uint32_t kHumans = 5;
 constexpr int kSteps = 1800;
-constexpr std::uint32_t kRevive = 100;
-
-// The buttons a human means to hold at a frame: it lifts two thirds of the
-// time, changes direction every three seconds, dives for half a second
-// every four and a half; the phases differ per character.
-std::array<bool, 4> Script(std::uint32_t player, int frame)
-{
-    const int p = static_cast<int>(player);
-    const bool right = ((frame + 13 * p) / 60) % 2 == 0;
-    const bool dive = (frame + 5 * p) % 90 >= 80;
-    const bool up = !dive && (frame + 7 * p) % 30 < 20;
-    return {!right, right, up, dive};
-}
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
@@ -137,23 +125,11 @@ void PlayToHalfWay()
             Player* player = roster != nullptr ? roster->GetPlayer(id) : nullptr;
             if (player == nullptr)
                 continue;
-            auto send = [&](std::uint32_t code) {
+            for (std::uint32_t code : scripted::Codes(*player, frame, held[id])) {
                 OperationMessage::Ptr op = OperationMessage::Spawn();
                 op->playerId = id;
                 op->operation = code;
                 bucket->dataQueue.push_back(std::move(op));
-            };
-            if (player->isDead) {
-                if (player->beHidden)
-                    send(kRevive);
-                continue;
-            }
-            const std::array<bool, 4> want = Script(id, frame);
-            for (std::size_t button = 0; button < want.size(); ++button) {
-                if (want[button] == held[id][button])
-                    continue;
-                held[id][button] = want[button];
-                send(static_cast<std::uint32_t>(button * 2 + (want[button] ? 0 : 1)));
             }
         }
         DataCenter::FrameQueue frames;

@@ -3,6 +3,7 @@
 // pinned, so every build (default, sanitizers, -O0, another compiler) must
 // compute this very battle. A changed hash means a changed battle.
 #include "BattleSceneSupport.h"
+#include "ScriptedPlayer.h"
 
 #include "battle/BattleStateTrace.h"
 #include "battle/CameraMove.h"
@@ -19,16 +20,6 @@ namespace {
 
 constexpr std::uint32_t kPlayers = 6;
 constexpr int kSteps = 600;
-
-// The buttons a character means to hold at a step (the benchmark's script).
-std::array<bool, 4> Want(std::uint32_t player, int frame)
-{
-    const int p = static_cast<int>(player);
-    const bool right = ((frame + 13 * p) / 60) % 2 == 0;
-    const bool dive = (frame + 5 * p) % 90 >= 80;
-    const bool up = !dive && (frame + 7 * p) % 30 < 20;
-    return {!right, right, up, dive};
-}
 
 class ScriptedBattleHashTest : public BattleSceneTest {};
 
@@ -57,18 +48,8 @@ TEST_F(ScriptedBattleHashTest, SixScriptedCharactersOnTheLargestMapGiveThePinned
         for (std::uint32_t id = 1; id <= kPlayers; ++id) {
             Player* player = PlayerManager::Instance()->GetPlayer(id);
             ASSERT_NE(player, nullptr);
-            if (player->isDead) {
-                if (player->beHidden)
-                    inputs.emplace_back(id, 100);
-                continue;
-            }
-            const std::array<bool, 4> want = Want(id, frame);
-            for (std::size_t b = 0; b < want.size(); ++b) {
-                if (want[b] == held[id][b])
-                    continue;
-                held[id][b] = want[b];
-                inputs.emplace_back(id, static_cast<std::uint32_t>(b * 2 + (want[b] ? 0 : 1)));
-            }
+            for (std::uint32_t code : scripted::Codes(*player, frame, held[id]))
+                inputs.emplace_back(id, code);
         }
         Send(1, {}, inputs);
         Frame(0.05);

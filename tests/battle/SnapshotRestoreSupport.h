@@ -8,6 +8,7 @@
 // scene's spawner (the fixture's, or the game's own with its bots) decides
 // who else plays.
 #include "BattleSceneSupport.h"
+#include "ScriptedPlayer.h"
 
 #include "battle/BattleStateTrace.h"
 #include "battle/CameraMove.h"
@@ -27,16 +28,6 @@ namespace battletest {
 constexpr int kSnapshotBattleSteps = 400;
 
 using Inputs = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
-
-// The buttons a character means to hold at a step.
-inline std::array<bool, 4> Want(std::uint32_t player, int frame)
-{
-    const int p = static_cast<int>(player);
-    const bool right = ((frame + 13 * p) / 60) % 2 == 0;
-    const bool dive = (frame + 5 * p) % 90 >= 80;
-    const bool up = !dive && (frame + 7 * p) % 30 < 20;
-    return {!right, right, up, dive};
-}
 
 struct Trace {
     std::vector<std::uint64_t> hashes;
@@ -91,21 +82,9 @@ protected:
         for (int frame = 2; !manager->battleEnd() && frame <= kSnapshotBattleSteps + 10; ++frame) {
             Inputs inputs;
             for (std::uint32_t id : humans) {
-                Player* player = PlayerManager::Instance()->GetPlayer(id);
-                if (player == nullptr)
-                    continue;
-                if (player->isDead) {
-                    if (player->beHidden)
-                        inputs.emplace_back(id, 100);
-                    continue;
-                }
-                const std::array<bool, 4> want = Want(id, frame);
-                for (std::size_t b = 0; b < want.size(); ++b) {
-                    if (want[b] == held[id][b])
-                        continue;
-                    held[id][b] = want[b];
-                    inputs.emplace_back(id, static_cast<std::uint32_t>(b * 2 + (want[b] ? 0 : 1)));
-                }
+                if (const Player* player = PlayerManager::Instance()->GetPlayer(id))
+                    for (std::uint32_t code : scripted::Codes(*player, frame, held[id]))
+                        inputs.emplace_back(id, code);
             }
             frames[frame] = inputs;
             Send(1, {}, inputs);
