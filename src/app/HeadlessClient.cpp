@@ -8,6 +8,7 @@
 #include "battle/BattleHandOver.h"
 #include "battle/BattleMapLoader.h"
 #include "battle/CameraMove.h"
+#include "battle/NetworkSimulation.h"
 #include "battle/collision/PlayerCollision.h"
 #include "battle/movement/Movement.h"
 #include "data/DataCenter.h"
@@ -48,6 +49,8 @@ void HeadlessClient::StartUp()
     // The network layer's tips name text-table ids (it sits below the tables).
     Network::NetworkHooks::LocalizedText = TextLocalization::GetLocalizationText;
     BattleHandOver::Install();
+    // A practice room's inputs go to the local server emulation.
+    NetworkSimulation::RegisterSendRoute();
     RegisterPhysicsComponents();
     RegisterBattleComponents();
     RegisterAIComponents();

@@ -16,7 +16,8 @@ public:
     // the login sequence's handlers, the network layer, the platform layer,
     // the movement and collision settings and the game constants from the
     // defaults file, the text table behind the network layer's tips, the
-    // battle's side of the data hand-over, the scene components of the
+    // battle's side of the data hand-over, the practice rooms' route to the
+    // local server emulation, the scene components of the
     // physics, the battle and the bots, the loading of a new battle's map
     // scene on its ready notice, and the collision settings read again
     // whenever a scene other than the start and main scenes has loaded.

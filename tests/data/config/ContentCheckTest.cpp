@@ -257,6 +257,7 @@ TEST_F(ContentCheckTest, DefaultsHoldEveryKeyWithAValidValue)
         {"SPMaxSpeedLimitYDown", Getter::Int},
         {"SPReleaseTime", Getter::Float},
         {"ServerIp", Getter::String},
+        {"SimulationServerIp", Getter::String},
         {"SoundSourceCount", Getter::Int},
         {"TcpPort", Getter::String},
         {"TcpShortPort", Getter::String},
