@@ -54,13 +54,12 @@ protected:
         BattleHandOver::Install();
         NetworkSimulation::RegisterSendRoute();
         NetworkManager::sendProtocol = std::make_unique<NormalSendProtocol>();
-        notices = NetworkManager::RegisterHandler(NetworkSimulation::kSendFramesCommand,
-                                                  [this](std::uint16_t, const Network::MessagePtr& response,
-                                                         const Network::MessagePtr&) {
-                                                      if (const auto* n =
-                                                              Network::MessageAs<gateproto::NTFSendFrames>(response))
-                                                          noticeLog.push_back({Engine::Time::FrameCount(), *n});
-                                                  });
+        notices = NetworkManager::RegisterHandler(
+            NetworkSimulation::kSendFramesCommand,
+            [this](std::uint16_t, const Network::MessagePtr& response, const Network::MessagePtr&) {
+                if (const auto* n = Network::MessageAs<gateproto::NTFSendFrames>(response))
+                    noticeLog.push_back({Engine::Time::FrameCount(), *n});
+            });
         Listen(DataCenter::OnSendFrames, [this](int, DataCenter::FrameQueue& frames) {
             for (const auto& bucket : frames) {
                 Inner inner{bucket->frame, {}, {}};
@@ -318,24 +317,23 @@ std::function<Network::MessagePtr()> Request()
     return [] { return std::make_shared<T>(); };
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Requests, SimulationSendProtocolTest,
-    ::testing::Values(FixedAnswer{Request<gateproto::SendInputReq>(), {522}, 0},
-                      FixedAnswer{Request<PbLogin::VerifyReq>(), {402}, 0},
-                      FixedAnswer{Request<PbLogin::LogonReq>(), {406}, 0},
-                      FixedAnswer{Request<gateproto::LoginReq>(), {502}, 0},
-                      FixedAnswer{Request<gateproto::PlayerDataReq>(), {508}, 0},
-                      FixedAnswer{Request<gateproto::PlayerMatchReq>(), {510, 517}, 1},
-                      FixedAnswer{Request<gateproto::SendGameResultReq>(), {}, 1},
-                      FixedAnswer{Request<gateproto::LeaveRoomReq>(), {538}, 0},
-                      FixedAnswer{Request<gateproto::FriendListReq>(), {549}, 1},
-                      FixedAnswer{Request<gateproto::CheckRoomReq>(), {576}, 1},
-                      FixedAnswer{Request<gateproto::ChangeIconReq>(), {}, 0}));
+INSTANTIATE_TEST_SUITE_P(Requests, SimulationSendProtocolTest,
+                         ::testing::Values(FixedAnswer{Request<gateproto::SendInputReq>(), {522}, 0},
+                                           FixedAnswer{Request<PbLogin::VerifyReq>(), {402}, 0},
+                                           FixedAnswer{Request<PbLogin::LogonReq>(), {406}, 0},
+                                           FixedAnswer{Request<gateproto::LoginReq>(), {502}, 0},
+                                           FixedAnswer{Request<gateproto::PlayerDataReq>(), {508}, 0},
+                                           FixedAnswer{Request<gateproto::PlayerMatchReq>(), {510, 517}, 1},
+                                           FixedAnswer{Request<gateproto::SendGameResultReq>(), {}, 1},
+                                           FixedAnswer{Request<gateproto::LeaveRoomReq>(), {538}, 0},
+                                           FixedAnswer{Request<gateproto::FriendListReq>(), {549}, 1},
+                                           FixedAnswer{Request<gateproto::CheckRoomReq>(), {576}, 1},
+                                           FixedAnswer{Request<gateproto::ChangeIconReq>(), {}, 0}));
 
 TEST_F(NetworkSimulationTest, FixedAnswersCarryTheirValues)
 {
     storetest::WriteFile("Configs/Csv/b_csv/b_default_config",
-              "Name,Value\nname,value\nFramesInterval,50\nFramesNum,5\nSimulationServerIp,10.1.2.3\n");
+                         "Name,Value\nname,value\nFramesInterval,50\nFramesNum,5\nSimulationServerIp,10.1.2.3\n");
     Engine::Resources::SetRoot(storetest::Root());
     DefaultConfig::Unload();
     RecordAnswers({402, 406, 508, 510, 517, 538});
