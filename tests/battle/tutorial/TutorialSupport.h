@@ -7,11 +7,15 @@
 
 #include "../BattleSceneSupport.h"
 
+#include "battle/CameraMove.h"
+#include "battle/collision/PlayerCollision.h"
+#include "battle/movement/Movement.h"
 #include "battle/player/Player.h"
 #include "battle/player/PlayerManager.h"
 #include "battle/tutorial/GuideBattleManager.h"
 #include "data/config/CSV_c_guide_behaviour.h"
 #include "data/config/CSV_c_guide_template.h"
+#include "data/config/Constants.h"
 #include "engine/Time.h"
 
 #include <memory>
@@ -48,6 +52,11 @@ protected:
     void SetUp() override
     {
         BattleSceneTest::SetUp();
+        // The game's own settings, as the start-up reads them.
+        Movement::InitConfig();
+        PlayerCollision::InitConfig();
+        CameraMove::InitConfig();
+        Constants::InitConfig();
         DataCenter::UIBlackBoard().BattleMode = LevelMode::Guide;
         BattleHooks::UIObjectExists = [this](const std::string& name) { return name != missingUIObject; };
         BattleHooks::SetUIObjectActive = [](const std::string& name, bool active) {
