@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -33,7 +34,6 @@ public:
             step = manager->guiderControl.current->id;
         const DVector2 p = self->comRef.movement->position();
         const float x = static_cast<float>(p.x);
-        const float y = static_cast<float>(p.y);
         std::array<bool, 4> want{}; // left, right, up, down
         switch (step) {
         case 2: // lift up to the target above
@@ -59,12 +59,22 @@ public:
                 }
             if (enemy == nullptr)
                 break;
+            // Steering in the air needs the lift. Where the fall from
+            // here would meet the enemy decides: close enough, let go.
             const DVector2 e = enemy->comRef.movement->position();
-            const float dx = static_cast<float>(e.x) - x;
-            const float above = y - static_cast<float>(e.y);
-            if (std::fabs(dx) > 25.0f) {
-                want[dx < 0 ? 0 : 1] = true;
-                want[2] = above < 260.0f; // climb while crossing
+            const float ex = static_cast<float>(e.x);
+            const float evx = static_cast<float>(enemy->comRef.movement->velocity().x);
+            const float vx = static_cast<float>(self->comRef.movement->velocity().x);
+            const float above = std::max(static_cast<float>(p.y - e.y), 0.0f);
+            const float fall = std::clamp(std::sqrt(2.0f * above / 700.0f), 0.3f, 1.5f);
+            const float miss = (ex - x) + (evx - vx) * fall;
+            if (std::fabs(miss) > 30.0f) {
+                const float wanted = std::clamp(evx + (ex - x) / fall, -450.0f, 450.0f);
+                want[2] = true;
+                if (vx < wanted - 20.0f)
+                    want[1] = true;
+                else if (vx > wanted + 20.0f)
+                    want[0] = true;
             }
             break;
         }
