@@ -17,7 +17,8 @@ std::unique_ptr<CompleteCondition> CompleteConditionFactory::Create(const CSV_c_
         Engine::GameObject* object = ground != nullptr ? ground->Find(row.Param1) : nullptr;
         if (object == nullptr) {
             Engine::Debug::LogError("tutorial: step " + std::to_string(row.Id) + " waits for a touch of \"" +
-                                    row.Param1 + "\", which is not a child of the battle ground; the step "
+                                    row.Param1 +
+                                    "\", which is not a child of the battle ground; the step "
                                     "completes as soon as it starts");
             return nullptr;
         }

@@ -21,15 +21,12 @@ Engine::GameObject* FindInGround(const std::string& name)
     return ground != nullptr ? ground->Find(name) : nullptr;
 }
 
-bool UIObjectThere(const std::string& name)
-{
-    return BattleHooks::UIObjectExists && BattleHooks::UIObjectExists(name);
-}
+bool UIObjectThere(const std::string& name) { return BattleHooks::UIObjectExists && BattleHooks::UIObjectExists(name); }
 
 void Missing(const CSV_c_guide_behaviour& row, const char* where)
 {
-    Engine::Debug::LogError("tutorial: step " + std::to_string(row.Id) + " names \"" + row.Param1 + "\", which is not " +
-                            where + "; that behaviour is left out");
+    Engine::Debug::LogError("tutorial: step " + std::to_string(row.Id) + " names \"" + row.Param1 +
+                            "\", which is not " + where + "; that behaviour is left out");
 }
 
 } // namespace

@@ -30,8 +30,8 @@ const StepState* CompletedIn(const std::vector<StepState>& states, int id, std::
 
 struct KillCase {
     const char* name;
-    int enemies;     // spawned by the first step
-    int killed;      // of them, killed before the second step starts
+    int enemies; // spawned by the first step
+    int killed;  // of them, killed before the second step starts
     bool completesAtStart;
 };
 
@@ -53,7 +53,8 @@ TEST_P(KillTest, CompletesInTheStepItStartsWhenNoEnemyLives)
         enemies[static_cast<std::size_t>(i)]->SetHp(0);
     // Until the kill step has started.
     ASSERT_TRUE(StepUntil([&] { return !states.empty() && states.back().left <= 1; }));
-    const StepState& start = *std::find_if(states.begin(), states.end(), [](const StepState& s) { return s.left == 1; });
+    const StepState& start =
+        *std::find_if(states.begin(), states.end(), [](const StepState& s) { return s.left == 1; });
     if (c.completesAtStart) {
         EXPECT_EQ(start.current, 0) << "the kill step completes in the step in which it starts";
     } else {
@@ -113,7 +114,8 @@ TEST_F(TutorialTest, DurationCompletesInTheFirstStepAfterStrictlyMoreThanItsSeco
         }
     }
     // The completing step is the first one of the first frame past 3 s.
-    const auto first = std::find_if(states.begin(), states.end(), [&](const StepState& s) { return s.time > start + 3.0; });
+    const auto first =
+        std::find_if(states.begin(), states.end(), [&](const StepState& s) { return s.time > start + 3.0; });
     ASSERT_NE(first, states.end());
     EXPECT_EQ(&*first, done);
     EXPECT_EQ(done->time, start + 3.25);
@@ -147,7 +149,8 @@ TEST_P(TouchTest, CompletesAtTheFirstStepWithAContactOrAtStartAfterAnEarlierOne)
         ASSERT_EQ(states.back().current, 1) << "touched while the first step still runs";
     }
     ASSERT_TRUE(StepUntil([&] { return states.back().left <= 1; }));
-    const StepState& start = *std::find_if(states.begin(), states.end(), [](const StepState& s) { return s.left == 1; });
+    const StepState& start =
+        *std::find_if(states.begin(), states.end(), [](const StepState& s) { return s.left == 1; });
     if (GetParam().touchedBefore) {
         EXPECT_GT(start.step, touchedAt);
         EXPECT_EQ(start.current, 0) << "an earlier touch completes the step in the step it starts";
@@ -170,11 +173,11 @@ INSTANTIATE_TEST_SUITE_P(Touch, TouchTest,
 TEST_F(TutorialTest, BehavioursThatMadeNothingAreSkipped)
 {
     Script({{1, kDuration, "", 100}}, {{1, 9, "SpawnPoint_Self"},
-                                        {1, kShowObject, "NoSuchObject"},
-                                        {1, kShowUI, "NoSuchTip"},
-                                        {1, kSpawnSelf, "NoSuchMarker"},
-                                        {1, kSpawnSelf, "SpawnPoint_Self"},
-                                        {1, kShowUI, "GuideTip_Move"}});
+                                       {1, kShowObject, "NoSuchObject"},
+                                       {1, kShowUI, "NoSuchTip"},
+                                       {1, kSpawnSelf, "NoSuchMarker"},
+                                       {1, kSpawnSelf, "SpawnPoint_Self"},
+                                       {1, kShowUI, "GuideTip_Move"}});
     ASSERT_NE(EnterGuide(), nullptr);
     ASSERT_EQ(manager->guiderControl.guiderList.size(), 1u);
     const auto& list = manager->guiderControl.guiderList.front()->behaviourList;

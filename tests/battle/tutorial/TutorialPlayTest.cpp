@@ -39,8 +39,8 @@ TEST_F(TutorialTest, APlayerPlaysTheTutorialToItsEnd)
         if (line.rfind("ShowUIObject ", 0) == 0 || line.rfind("HideUIObject ", 0) == 0)
             tips.push_back(line);
     const std::vector<std::string> expected = {
-        "ShowUIObject GuideTip_Move",  "HideUIObject GuideTip_Move",   "ShowUIObject GuideTip_Fly",
-        "HideUIObject GuideTip_Fly",   "ShowUIObject GuideTip_Dash",   "HideUIObject GuideTip_Dash",
+        "ShowUIObject GuideTip_Move",   "HideUIObject GuideTip_Move",   "ShowUIObject GuideTip_Fly",
+        "HideUIObject GuideTip_Fly",    "ShowUIObject GuideTip_Dash",   "HideUIObject GuideTip_Dash",
         "ShowUIObject GuideTip_Attack", "HideUIObject GuideTip_Attack", "ShowUIObject GuideTip_Complete"};
     EXPECT_EQ(tips, expected);
     // The music kept playing.

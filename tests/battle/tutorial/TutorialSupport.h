@@ -40,11 +40,11 @@ struct Action {
 
 // The script after one simulation step.
 struct StepState {
-    int step;             // the battle clock's frame count
-    double time;          // the engine's time of the rendered frame
-    int current;          // the running step's id, 0 for none
-    std::size_t left;     // steps not started yet
-    bool completed;       // the script has ended
+    int step;         // the battle clock's frame count
+    double time;      // the engine's time of the rendered frame
+    int current;      // the running step's id, 0 for none
+    std::size_t left; // steps not started yet
+    bool completed;   // the script has ended
 };
 
 class TutorialTest : public battletest::BattleSceneTest {
