@@ -2,7 +2,9 @@
 // (the art gallery) in an SDL2 window, so a map can be watched with sound
 // before the game has its own screens. A battle map gets a live battle: one
 // scripted character enters and the room's bots join it; the collision
-// shapes are drawn over the picture. Offscreen it writes a PNG instead.
+// shapes are drawn over the picture. The tutorial scene (Guide) runs its
+// own script: the character and, later, the enemies appear as it says.
+// Offscreen it writes a PNG instead.
 //
 //   quorvel-view [Map_WindValley | Tools/ArtGallery] [--offscreen out.png] [--frames N] [--size WxH]
 //                [--no-shapes] [--panel] [--check]
@@ -21,9 +23,12 @@
 #include "battle/BattleSceneComponents.h"
 #include "battle/DriverNormal.h"
 #include "battle/TimeJudge.h"
+#include "battle/collision/PlayerCollision.h"
+#include "battle/movement/Movement.h"
 #include "battle/player/Player.h"
 #include "battle/player/PlayerManager.h"
 #include "data/DataCenter.h"
+#include "data/config/Constants.h"
 #include "data/config/DefaultConfig.h"
 #include "engine/Application.h"
 #include "engine/AudioSource.h"
@@ -225,7 +230,25 @@ int main(int argc, char** argv)
     };
 
     bool isScene = what.find('/') == std::string::npos;
-    if (isScene) {
+    if (what == "Guide") {
+        // The tutorial runs itself: its manager drives the heart and spawns
+        // the character and the enemies.
+        DataCenter::UIBlackBoard().BattleMode = LevelMode::Guide;
+        DataCenter::MetaData().RoleId = kScriptedId;
+        Movement::InitConfig();
+        PlayerCollision::InitConfig();
+        Constants::InitConfig();
+        if (!Engine::SceneManager::LoadScene(what)) {
+            std::fprintf(stderr, "quorvel-view: no scene \"%s\" in the build list\n", what.c_str());
+            return 1;
+        }
+        if (shapes) {
+            auto* shapesObject = Engine::GameObject::Create("CollisionShapes");
+            auto* panelSwitch = shapesObject->AddComponent<DebugPanelSwitch>();
+            panelSwitch->draw = shapesObject->AddComponent<KRDebugDrawComponent>();
+            panelSwitch->panel = panel;
+        }
+    } else if (isScene) {
         DataCenter::UIBlackBoard().SetSelectedRoomId(kScoreRoom);
         // The scripted character is this client's own: the camera follows
         // it and its sounds are heard.

@@ -5,6 +5,7 @@
 #include "battle/SpawnPoint.h"
 #include "battle/player/Player.h"
 #include "battle/player/PlayerComponents.h"
+#include "battle/tutorial/GuideBattleManager.h"
 #include "engine/Camera.h"
 #include "engine/ClassRegistry.h"
 
@@ -20,4 +21,5 @@ void RegisterBattleComponents()
     ClassRegistry::Register<SpawnPoint>("SpawnPoint");
     ClassRegistry::Register<CameraMove>("CameraMove").Field("camera", &CameraMove::camera);
     RegisterBattleSceneComponents();
+    ClassRegistry::Register<GuideBattleManager>("GuideBattleManager");
 }

@@ -30,6 +30,12 @@ void LogHandleMessage(Player&, std::uint32_t code)
     Log("quick chat " + std::to_string(code) + " (no battle screen registered)");
 }
 
+bool AnyUIObject(const std::string&) { return true; }
+void LogUIObject(const std::string& name, bool active)
+{
+    Log(std::string(active ? "show" : "hide") + " interface object " + name + " (no window root registered)");
+}
+
 } // namespace
 
 std::function<bool(const std::string&)> BattleHooks::FindWindowWithName = NoWindow;
@@ -43,6 +49,8 @@ std::function<void()> BattleHooks::StopMusic = LogStopMusic;
 std::function<void()> BattleHooks::StopLoopSound = LogStopLoopSound;
 std::function<bool()> BattleHooks::BattleUIExists = NoBattleUI;
 std::function<void(Player&, std::uint32_t)> BattleHooks::BattleUIHandleMessage = LogHandleMessage;
+std::function<bool(const std::string&)> BattleHooks::UIObjectExists = AnyUIObject;
+std::function<void(const std::string&, bool)> BattleHooks::SetUIObjectActive = LogUIObject;
 std::function<void(Engine::GameObject&)> BattleHooks::AddCaretaker = BattleHooks::DefaultAddCaretaker;
 std::function<void()> BattleHooks::CaretakerInitialize = BattleHooks::DefaultCaretakerInitialize;
 
@@ -58,6 +66,8 @@ void BattleHooks::ResetToDefaults()
     StopLoopSound = LogStopLoopSound;
     BattleUIExists = NoBattleUI;
     BattleUIHandleMessage = LogHandleMessage;
+    UIObjectExists = AnyUIObject;
+    SetUIObjectActive = LogUIObject;
     AddCaretaker = BattleHooks::DefaultAddCaretaker;
     CaretakerInitialize = BattleHooks::DefaultCaretakerInitialize;
 }

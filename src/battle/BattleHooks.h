@@ -41,6 +41,12 @@ struct BattleHooks {
     static std::function<bool()> BattleUIExists;
     static std::function<void(Player& player, std::uint32_t code)> BattleUIHandleMessage;
 
+    // Objects of the user interface below the window root, by name: whether
+    // one is there, and showing or hiding it (the tutorial's tips). By
+    // default every name is there and the change is logged.
+    static std::function<bool(const std::string& objectName)> UIObjectExists;
+    static std::function<void(const std::string& objectName, bool active)> SetUIObjectActive;
+
     // The snapshot caretaker: added to the battle manager's object at
     // set-up, then asked to read the ready notice's snapshot (if any). By
     // default the snapshot Caretaker; a restore that fails ends the battle.

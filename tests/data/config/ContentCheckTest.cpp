@@ -36,8 +36,10 @@
 #include "math/DFloat.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -542,6 +544,39 @@ TEST_F(ContentCheckTest, TutorialSteps)
                    b.BehaviourType);
         CHECK_CELL(!b.Param1.empty(), "c_guide_behaviour", i, "Param1", "names no object");
     }
+}
+
+// The names of the children of the battle ground object in a scene file.
+std::set<std::string> BattleGroundChildren(const std::string& scene)
+{
+    std::set<std::string> names;
+    std::ifstream file(std::string(QUORVEL_ASSETS_DIR) + "/Scenes/" + scene + ".json");
+    const nlohmann::json root = nlohmann::json::parse(file, nullptr, false);
+    if (root.is_discarded() || !root.contains("objects"))
+        return names;
+    for (const auto& object : root["objects"])
+        if (object.value("name", "") == "BattleGround" && object.contains("children"))
+            for (const auto& child : object["children"])
+                names.insert(child.value("name", ""));
+    return names;
+}
+
+TEST_F(ContentCheckTest, TutorialObjectsAreInTheTutorialScene)
+{
+    const std::set<std::string> children = BattleGroundChildren("Guide");
+    ASSERT_FALSE(children.empty()) << "Scenes/Guide.json: no battle ground children";
+    const auto& steps = CSV_c_guide_template::AllData();
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        if (steps[i]->CompleteType == 1)
+            CHECK_CELL(children.count(steps[i]->Param1), "c_guide_template", i, "Param1",
+                       "\"" << steps[i]->Param1 << "\" is not a battle ground child of Scenes/Guide");
+    // Spawn markers and scene objects (types 1 to 4) are battle ground
+    // children; interface objects (5, 6) come with the windows.
+    const auto& behaviours = CSV_c_guide_behaviour::AllData();
+    for (std::size_t i = 0; i < behaviours.size(); ++i)
+        if (behaviours[i]->BehaviourType >= 1 && behaviours[i]->BehaviourType <= 4)
+            CHECK_CELL(children.count(behaviours[i]->Param1), "c_guide_behaviour", i, "Param1",
+                       "\"" << behaviours[i]->Param1 << "\" is not a battle ground child of Scenes/Guide");
 }
 
 TEST_F(ContentCheckTest, WindowsAndReminders)
