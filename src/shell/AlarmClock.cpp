@@ -73,12 +73,11 @@ void AlarmClock::RemoveAlarm(const AlarmTimer& timer, const AlarmCallback& callb
 
 Engine::Routine AlarmClock::AlarmRoutine(std::shared_ptr<const AlarmTimer> timer, std::int32_t seconds)
 {
-    // The engine's wait is single precision, exact for whole seconds up to
-    // 2^24: a longer one goes in parts, each to the same end.
-    constexpr double longestPart = 16777216.0;
+    // The engine's wait is single precision: beyond 2^24 seconds it may end
+    // a second early, so what is left of the wait is waited again.
     const double end = Engine::Time::RealtimeSinceStartup() + seconds;
     for (double left = seconds; left > 0.0; left = end - Engine::Time::RealtimeSinceStartup())
-        co_await Engine::WaitForSecondsRealtime(static_cast<float>(std::min(left, longestPart)));
+        co_await Engine::WaitForSecondsRealtime(static_cast<float>(left));
     std::shared_ptr<AlarmInfo> alarm = GetAlarmInfoByTimer(*timer);
     if (!alarm)
         co_return;

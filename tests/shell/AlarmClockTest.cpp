@@ -117,7 +117,7 @@ TEST_F(AlarmClockTest, PeriodicAlarmsCallAtEachMoment)
          [](AlarmClock& c, AlarmCallback cb) { c.AddYearlyAlarm(2, 29, 0, 0, 0, cb, false); },
          At(2026y / February / 1),
          {At(2026y / February / 28), At(2027y / February / 28), At(2028y / February / 29), At(2029y / February / 28)}},
-        {"yearly with a wait the engine takes in two parts",
+        {"yearly with a wait beyond single precision, called once",
          [](AlarmClock& c, AlarmCallback cb) { c.AddYearlyAlarm(12, 31, 0, 0, 1, cb, false); },
          At(2026y / January / 1),
          {At(2026y / December / 31, 1s), At(2027y / December / 31, 1s)}},
