@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 // A callback of the alarm clock that can be named again to remove it. One
@@ -12,7 +13,14 @@ class AlarmCallback {
 public:
     AlarmCallback() = default;
     AlarmCallback(void (*function)()) : call_(function), function_(function) {}
-    explicit AlarmCallback(std::function<void()> call) : call_(std::move(call)), id_(call_ ? NextId() : 0) {}
+    // A callable that is no plain function (a lambda with captures, a bound
+    // member); a lambda without captures is taken as its plain function.
+    template <typename Callable>
+    requires(!std::is_convertible_v<Callable, void (*)()> &&
+             std::is_invocable_v<Callable&>) explicit AlarmCallback(Callable call)
+        : call_(std::move(call)), id_(NextId())
+    {
+    }
 
     void operator()() const { call_(); }
     // Whether there is something to call.

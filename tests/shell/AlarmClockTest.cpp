@@ -195,6 +195,18 @@ TEST_F(AlarmClockTest, RemovingCallbacks)
     EXPECT_EQ(calls_.size(), 1u);
 }
 
+TEST_F(AlarmClockTest, ACallbackThatThrowsLeavesTheOthersAndTheAlarm)
+{
+    StartAt(At(2026y / June / 10, 7h));
+    Clock().AddHourlyAlarm(0, 0, Recorder("first"), false);
+    Clock().AddHourlyAlarm(0, 0, AlarmCallback([] { throw std::runtime_error("callback failed"); }), false);
+    StepTo(At(2026y / June / 10, 8h));
+    StepTo(At(2026y / June / 10, 9h));
+    EXPECT_EQ(calls_, (std::vector<Call>{{"first", At(2026y / June / 10, 8h)}, {"first", At(2026y / June / 10, 9h)}}));
+    ASSERT_EQ(Clock().Alarms().size(), 1u);
+    EXPECT_EQ(Clock().Alarms().front()->calls.size(), 2u);
+}
+
 TEST_F(AlarmClockTest, DateAlarms)
 {
     const ScopedTimeZone zone(kUtcPlus8);
