@@ -56,7 +56,7 @@ protected:
             [start] { return start + round<microseconds>(duration<double>(Engine::Time::RealtimeSinceStartup())); });
     }
 
-    // One frame, the first at the moment.
+    // Runs one frame at the moment.
     void StepTo(LocalDateTime moment)
     {
         Engine::FrameLoop::Step(duration<double>(moment - Clock().GetNowTime()).count());
