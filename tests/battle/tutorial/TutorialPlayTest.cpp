@@ -33,15 +33,17 @@ TEST_F(TutorialTest, APlayerPlaysTheTutorialToItsEnd)
         EXPECT_TRUE(enemy->isDead);
     ASSERT_NE(roster->localPlayer, nullptr);
     EXPECT_FALSE(roster->localPlayer->isDead);
+    EXPECT_EQ(roster->localPlayer->crownCount(), 1) << "the crown was collected";
     // The tips came and went in the script's order.
     std::vector<std::string> tips;
     for (const std::string& line : calls)
         if (line.rfind("ShowUIObject ", 0) == 0 || line.rfind("HideUIObject ", 0) == 0)
             tips.push_back(line);
     const std::vector<std::string> expected = {
-        "ShowUIObject GuideTip_Move",   "HideUIObject GuideTip_Move",   "ShowUIObject GuideTip_Fly",
-        "HideUIObject GuideTip_Fly",    "ShowUIObject GuideTip_Dash",   "HideUIObject GuideTip_Dash",
-        "ShowUIObject GuideTip_Attack", "HideUIObject GuideTip_Attack", "ShowUIObject GuideTip_Complete"};
+        "ShowUIObject GuideTip_Move",   "HideUIObject GuideTip_Move",    "ShowUIObject GuideTip_Fly",
+        "HideUIObject GuideTip_Fly",    "ShowUIObject GuideTip_Dash",    "HideUIObject GuideTip_Dash",
+        "ShowUIObject GuideTip_Attack", "HideUIObject GuideTip_Attack",  "ShowUIObject GuideTip_Crown",
+        "HideUIObject GuideTip_Crown",  "ShowUIObject GuideTip_Complete"};
     EXPECT_EQ(tips, expected);
     // The music kept playing.
     EXPECT_FALSE(Called("StopMusic"));

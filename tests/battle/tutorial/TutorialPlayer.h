@@ -78,6 +78,17 @@ public:
             }
             break;
         }
+        case 5: { // walk along the floor to the crown
+            Engine::GameObject* crown = BattleGround::Instance()->Find("GuideCrownArea/Crown");
+            if (crown == nullptr)
+                break;
+            const float cx = crown->transform()->Position().x;
+            if (x < cx - 10.0f)
+                want[1] = true;
+            else if (x > cx + 10.0f)
+                want[0] = true;
+            break;
+        }
         default: break;
         }
         for (std::size_t b = 0; b < want.size(); ++b) {

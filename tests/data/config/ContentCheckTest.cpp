@@ -566,10 +566,12 @@ TEST_F(ContentCheckTest, TutorialObjectsAreInTheTutorialScene)
     const std::set<std::string> children = BattleGroundChildren("Guide");
     ASSERT_FALSE(children.empty()) << "Scenes/Guide.json: no battle ground children";
     const auto& steps = CSV_c_guide_template::AllData();
+    // A touch target may be a path below a child: the crown an area makes
+    // when the scene wakes ("GuideCrownArea/Crown").
     for (std::size_t i = 0; i < steps.size(); ++i)
         if (steps[i]->CompleteType == 1)
-            CHECK_CELL(children.count(steps[i]->Param1), "c_guide_template", i, "Param1",
-                       "\"" << steps[i]->Param1 << "\" is not a battle ground child of Scenes/Guide");
+            CHECK_CELL(children.count(steps[i]->Param1.substr(0, steps[i]->Param1.find('/'))), "c_guide_template", i,
+                       "Param1", "\"" << steps[i]->Param1 << "\" is not below a battle ground child of Scenes/Guide");
     // Spawn markers and scene objects (types 1 to 4) are battle ground
     // children; interface objects (5, 6) come with the windows.
     const auto& behaviours = CSV_c_guide_behaviour::AllData();
