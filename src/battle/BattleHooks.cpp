@@ -30,6 +30,10 @@ void LogHandleMessage(Player&, std::uint32_t code)
     Log("quick chat " + std::to_string(code) + " (no battle screen registered)");
 }
 
+void LogSetOwnPlayer(Player&) { Log("battle screen takes its own player (no battle screen registered)"); }
+void LogClearOwnPlayer(Player&) { Log("battle screen lets its own player go (no battle screen registered)"); }
+void LogResurrectionInfo(Player&, Player*) { Log("revive window filled (no revive window registered)"); }
+
 } // namespace
 
 std::function<bool(const std::string&)> BattleHooks::FindWindowWithName = NoWindow;
@@ -43,6 +47,9 @@ std::function<void()> BattleHooks::StopMusic = LogStopMusic;
 std::function<void()> BattleHooks::StopLoopSound = LogStopLoopSound;
 std::function<bool()> BattleHooks::BattleUIExists = NoBattleUI;
 std::function<void(Player&, std::uint32_t)> BattleHooks::BattleUIHandleMessage = LogHandleMessage;
+std::function<void(Player&)> BattleHooks::BattleUISetOwnPlayer = LogSetOwnPlayer;
+std::function<void(Player&)> BattleHooks::BattleUIClearOwnPlayer = LogClearOwnPlayer;
+std::function<void(Player&, Player*)> BattleHooks::ResurrectionUISetInfo = LogResurrectionInfo;
 std::function<void(Engine::GameObject&)> BattleHooks::AddCaretaker = BattleHooks::DefaultAddCaretaker;
 std::function<void()> BattleHooks::CaretakerInitialize = BattleHooks::DefaultCaretakerInitialize;
 
@@ -58,6 +65,9 @@ void BattleHooks::ResetToDefaults()
     StopLoopSound = LogStopLoopSound;
     BattleUIExists = NoBattleUI;
     BattleUIHandleMessage = LogHandleMessage;
+    BattleUISetOwnPlayer = LogSetOwnPlayer;
+    BattleUIClearOwnPlayer = LogClearOwnPlayer;
+    ResurrectionUISetInfo = LogResurrectionInfo;
     AddCaretaker = BattleHooks::DefaultAddCaretaker;
     CaretakerInitialize = BattleHooks::DefaultCaretakerInitialize;
 }
