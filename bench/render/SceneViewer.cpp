@@ -1,8 +1,9 @@
 // quorvel-view: opens a scene of assets/Scenes (a battle map) or a template
 // (the art gallery) in an SDL2 window, so a map can be watched with sound
 // before the game has its own screens. A battle map gets a live battle: one
-// scripted character enters and the room's bots join it; the collision
-// shapes are drawn over the picture. Offscreen it writes a PNG instead.
+// scripted character (in the dragon, star balloon, rainbow and flame skins)
+// enters and the room's bots join it; the collision shapes are drawn over
+// the picture. Offscreen it writes a PNG instead.
 //
 //   quorvel-view [Map_WindValley | Tools/ArtGallery] [--offscreen out.png] [--frames N] [--size WxH]
 //                [--no-shapes] [--panel] [--check]
@@ -84,6 +85,12 @@ private:
             entry->playerId = kScriptedId;
             entry->nickname = "玩家";
             entry->seed = 7;
+            // Dressed in skins with looks of their own: the dragon under star
+            // balloons with the rainbow halo and the flame dive.
+            entry->characterId = 1005;
+            entry->balloonId = 2002;
+            entry->flyId = 3003;
+            entry->dashId = 4002;
             bucket->enterQueue.push_back(std::move(entry));
         } else if (PlayerManager* roster = PlayerManager::Instance()) {
             if (Player* player = roster->GetPlayer(kScriptedId)) {
