@@ -18,8 +18,7 @@ bool Apply(const std::shared_ptr<Engine::AnimatorController>& loaded, Engine::An
 {
     auto controller = std::dynamic_pointer_cast<Engine::AnimatorOverrideController>(loaded);
     if (!controller) {
-        Engine::Debug::LogWarning("skin look " + animCtrl + ": no animator override controller there; the default "
-                                  "look stays");
+        Engine::Debug::LogWarning("skin look " + animCtrl + ": no override controller there, the default look stays");
         return false;
     }
     if (animator == nullptr)
@@ -48,8 +47,7 @@ Engine::Routine AsyncLoadAnimatorController(Engine::Ref<Engine::Animator> animat
     auto request = Engine::Resources::LoadAsync<Engine::AnimatorController>(animCtrl);
     while (!request->IsDone())
         co_await nullptr;
-    if (Apply(request->GetAs<Engine::AnimatorController>(), animator.Get(), defaultGo.Get(), animCtrl) &&
-        onApplied)
+    if (Apply(request->GetAs<Engine::AnimatorController>(), animator.Get(), defaultGo.Get(), animCtrl) && onApplied)
         onApplied();
 }
 
