@@ -14,7 +14,9 @@
 // shapes; it is off by default.
 //
 // --frames N stops a window after N frames (an offscreen run renders 120
-// unless told otherwise).
+// unless told otherwise). Escape or closing the window quits; without a sound
+// device it runs silent. On a machine without a display the window can be
+// tried under a virtual X server: `xvfb-run -a quorvel-view Map_WindValley`.
 #include "ai/AIComponents.h"
 #include "battle/BattleComponents.h"
 #include "battle/BattleHooks.h"
