@@ -51,6 +51,7 @@ bool ParticleSystem::Describe(WorldDraw& item) const
     if (!playing_)
         return false;
     item.kind = WorldDraw::Kind::Particles;
+    item.color = StartColor;
     item.material = Material();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Color.h"
 #include "engine/Renderer.h"
 
 namespace Engine {
@@ -13,7 +14,8 @@ class ParticleSystem : public Renderer {
 public:
     bool PlayOnAwake = false;
     bool Loop = true;
-    float Duration = 1.0f; // seconds of scaled time for one run
+    float Duration = 1.0f;             // seconds of scaled time for one run
+    Color StartColor = Color::White(); // the colour the backend draws it in
 
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true);

@@ -95,6 +95,7 @@ void RegisterPresentationComponents()
         .Field("playOnAwake", &ParticleSystem::PlayOnAwake)
         .Field("loop", &ParticleSystem::Loop)
         .Field("duration", &ParticleSystem::Duration)
+        .Field("startColor", &ParticleSystem::StartColor)
         .Property<int>("sortingOrder", [](ParticleSystem& p, int v) { p.SetSortingOrder(v); });
     ClassRegistry::Register<AudioSource>("AudioSource")
         .Property<std::shared_ptr<const AudioClip>>(

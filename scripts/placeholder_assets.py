@@ -54,7 +54,35 @@ def body(name, fill):
     ])
 
 
-def balloons(name, count, fill, sway=0.0):
+def heart_points(steps=24):
+    pts = []
+    for i in range(steps):
+        t = 2.0 * math.pi * i / steps
+        x = 16 * math.sin(t) ** 3
+        y = 13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t)
+        pts.append([round(0.5 + x / 34.0, 4), round((y + 17.0) / 30.0, 4)])
+    return pts
+
+
+def balloon_shape(shape, x, y, fill):
+    # One balloon whose 34 x 40 box starts at (x, y), in a skin's shape.
+    if shape == "star":
+        return [part("polygon", [x - 4, y - 2], [42, 44], fill, outline=INK, outlineWidth=3,
+                     points=star_points(5, 0.5)),
+                part("circle", [x + 13, y + 16], [8, 8], "#fffbe0")]
+    if shape == "heart":
+        return [part("polygon", [x - 2, y], [38, 40], fill, outline=INK, outlineWidth=3, points=heart_points()),
+                part("circle", [x + 6, y + 24], [7, 8], "#ffffffb0")]
+    if shape == "cloud":
+        return [part("circle", [x - 8, y + 4], [26, 24], fill, outline=INK, outlineWidth=3),
+                part("circle", [x + 16, y + 4], [26, 24], fill, outline=INK, outlineWidth=3),
+                part("circle", [x + 2, y + 12], [30, 30], fill, outline=INK, outlineWidth=3),
+                part("roundedRect", [x - 4, y + 6], [42, 12], fill, radius=6)]
+    return [part("circle", [x, y], [34, 40], fill, outline=INK, outlineWidth=3),
+            part("circle", [x + 8, y + 22], [8, 10], "#ffffffb0")]
+
+
+def balloons(name, count, fill, sway=0.0, shape="round"):
     # One to three balloons on strings that meet at the bottom middle (the pivot).
     w, h = 96.0, 110.0
     spots = {1: [48], 2: [30, 66], 3: [18, 48, 78]}[count]
@@ -65,11 +93,53 @@ def balloons(name, count, fill, sway=0.0):
         # The string: a thin quad from the balloon's knot to the pivot.
         parts.append(part("polygon", [0, 0], [w, h], "#4a4a4a", points=[
             [(w / 2 - 1) / w, 0], [(w / 2 + 1) / w, 0], [(cx + 1) / w, (top - 34) / h], [(cx - 1) / w, (top - 34) / h]]))
-        parts.append(part("circle", [cx - 17, top - 36], [34, 40], fill, outline=INK, outlineWidth=3))
-        parts.append(part("circle", [cx - 9, top - 14], [8, 10], "#ffffffb0"))
+        parts.extend(balloon_shape(shape, cx - 17, top - 36, fill))
         parts.append(part("polygon", [cx - 4, top - 42], [8, 7], fill, points=[[0.5, 1], [0, 0], [1, 0]]))
     return {"name": name, "shape": "roundedRect", "size": [w, h], "pivot": [0.5, 0], "fill": "#00000000",
             "parts": parts}
+
+
+# The skins of b_skin_template with a look of their own. The default skins
+# (the bunny, the red balloon) wear the template's own look: the body in its
+# team's colour and red balloons.
+BODY_SKINS = {
+    "Bear": ("#a0703c", lambda: [
+        part("circle", [-2, 62], [24, 24], "#a0703c", outline=INK, outlineWidth=4),
+        part("circle", [48, 62], [24, 24], "#a0703c", outline=INK, outlineWidth=4),
+        part("circle", [4, 68], [12, 12], "#e2b98a"), part("circle", [54, 68], [12, 12], "#e2b98a"),
+        part("roundedRect", [23, 26], [24, 16], "#e2b98a", radius=8),
+        part("circle", [31, 34], [8, 6], INK)]),
+    "Fox": ("#f08a2c", lambda: [
+        part("polygon", [2, 66], [24, 30], "#f08a2c", outline=INK, outlineWidth=4, points=[[0, 0], [1, 0], [0.2, 1]]),
+        part("polygon", [44, 66], [24, 30], "#f08a2c", outline=INK, outlineWidth=4, points=[[0, 0], [1, 0], [0.8, 1]]),
+        part("polygon", [10, 10], [50, 30], "#fff4e6", points=[[0, 1], [0.5, 0], [1, 1]]),
+        part("circle", [31, 30], [8, 6], INK)]),
+    "Penguin": ("#30343f", lambda: [
+        part("roundedRect", [12, 6], [46, 52], "#f4f4f4", radius=20),
+        part("polygon", [27, 30], [16, 12], "#ffae1a", outline=INK, outlineWidth=2, points=[[0, 1], [1, 1], [0.5, 0]]),
+        part("polygon", [-12, 20], [16, 36], "#30343f", points=[[1, 0], [1, 1], [0, 0.2]]),
+        part("polygon", [66, 20], [16, 36], "#30343f", points=[[0, 0], [1, 0.2], [0, 1]])]),
+    "Dragon": ("#5cbf6a", lambda: [
+        part("polygon", [8, 72], [16, 24], "#ffd23f", outline=INK, outlineWidth=3, points=[[0, 0], [1, 0], [0.3, 1]]),
+        part("polygon", [46, 72], [16, 24], "#ffd23f", outline=INK, outlineWidth=3, points=[[0, 0], [1, 0], [0.7, 1]]),
+        part("polygon", [-26, 30], [30, 40], "#8fe09a", outline=INK, outlineWidth=3,
+             points=[[1, 0.2], [1, 0.9], [0, 1], [0.3, 0.6], [0, 0.4]]),
+        part("polygon", [66, 30], [30, 40], "#8fe09a", outline=INK, outlineWidth=3,
+             points=[[0, 0.2], [1, 0.4], [0.7, 0.6], [1, 1], [0, 0.9]]),
+        part("roundedRect", [15, 8], [40, 30], "#d8f5c0", radius=12)]),
+}
+BALLOON_SKINS = {"Star": ("#ffd23f", "star"), "Heart": ("#ff6fa8", "heart"), "Cloud": ("#f4f8ff", "cloud")}
+BODY_STATES = ["Player_LandIdle", "Player_SkyFly", "Player_SkyIdle", "Player_LandRun", "Player_LandSlide",
+               "Player_LandSlide_Reversal", "Player_Player_Die"]
+BALLOON_STATES = ["Balloon_%s_No%d" % (s, n) for n in (1, 2, 3) for s in ("LandIdle", "Fly", "LandRun")]
+BALLOON_SWAY = {"Fly": 0.0, "LandIdle": 0.0, "LandRun": -4.0}
+
+
+def skin_body(name, fill, extra):
+    s = body(name, fill)
+    # The skin's ears, beak, belly or wings go over the plain body.
+    s["parts"] = s["parts"] + extra
+    return s
 
 
 def player_atlas():
@@ -81,6 +151,12 @@ def player_atlas():
         sprites.append(balloons("Balloon_%d" % n, n, "#ff5b6e"))
         for state, sway in (("Fly", 0.0), ("LandIdle", 0.0), ("LandRun", -4.0)):
             sprites.append(balloons("Balloon_%s_No%d" % (state, n), n, "#ff5b6e", sway))
+    for skin, (fill, extra) in BODY_SKINS.items():
+        sprites.append(skin_body("Body_" + skin, fill, extra()))
+    for skin, (fill, shape) in BALLOON_SKINS.items():
+        for n in (1, 2, 3):
+            for state, sway in BALLOON_SWAY.items():
+                sprites.append(balloons("Balloon_%s_%s_No%d" % (skin, state, n), n, fill, sway, shape))
     sprites.append({"name": "Balloon_Boom", "shape": "polygon", "size": [90, 90], "pivot": [0.5, 0],
                     "fill": "#ffd84a", "outline": "#ff7a1a", "outlineWidth": 3, "points": star_points(8, 0.45)})
     for d in range(10):
@@ -330,13 +406,44 @@ def controller(default, states):
 
 
 def body_controller():
-    return controller("Player_LandIdle", ["Player_LandIdle", "Player_SkyFly", "Player_SkyIdle", "Player_LandRun",
-                                          "Player_LandSlide", "Player_LandSlide_Reversal", "Player_Player_Die"])
+    return controller("Player_LandIdle", BODY_STATES)
 
 
 def balloon_controller():
-    states = ["Balloon_%s_No%d" % (s, n) for n in (1, 2, 3) for s in ("LandIdle", "Fly", "LandRun")]
-    return controller("Balloon_LandIdle_No3", states + ["Balloon_Boom"])
+    return controller("Balloon_LandIdle_No3", BALLOON_STATES + ["Balloon_Boom"])
+
+
+def override(base, clips):
+    # A skin's look: the base controller's states playing the skin's clips
+    # (the sprite renderer shows the sprite named after the clip).
+    return {"format": 1, "controller": base, "clips": clips}
+
+
+def skin_controllers():
+    out = {"Player/Anim/Body_Bunny.json": override("Player/Anim/Body", {}),
+           "Player/Anim/Balloon_Red.json": override("Player/Anim/Balloon", {})}
+    for skin in BODY_SKINS:
+        out["Player/Anim/Body_%s.json" % skin] = override("Player/Anim/Body", {s: "Body_" + skin for s in BODY_STATES})
+    for skin in BALLOON_SKINS:
+        out["Player/Anim/Balloon_%s.json" % skin] = override(
+            "Player/Anim/Balloon", {s: s.replace("Balloon_", "Balloon_%s_" % skin, 1) for s in BALLOON_STATES})
+    return out
+
+
+# The fly-skin halos and dash-skin trails: a looping particle effect in the
+# skin's colours, made under the character's halo or dive slot.
+SKIN_EFFECTS = {
+    "Fly_Bubble": [0.62, 0.86, 1.0, 0.9], "Fly_Star": [1.0, 0.86, 0.25, 1.0], "Fly_Rainbow": [0.85, 0.45, 1.0, 1.0],
+    "Dash_Wind": [0.9, 0.97, 1.0, 0.8], "Dash_Flame": [1.0, 0.45, 0.15, 1.0], "Dash_Thunder": [1.0, 0.95, 0.3, 1.0],
+}
+
+
+def skin_effect(name, colour):
+    # The halo under the feet, the dive trail over the head.
+    offset = [0, -55, 0] if name.startswith("Fly") else [0, 60, 0]
+    return {"format": 1, "object": {"name": name, "children": [
+        {"name": "Particles", "position": offset, "components": [
+            {"class": "ParticleSystem", "fields": {"startColor": colour, "sortingOrder": 8}}]}]}}
 
 
 def write(path, data):
@@ -355,6 +462,10 @@ def main():
     write("Tools/ArtCharacter.json", {"format": 1, "object": character("Character", "玩家", "Team2", [0, 0, 0], 3)})
     write("Player/Anim/Body.json", body_controller())
     write("Player/Anim/Balloon.json", balloon_controller())
+    for path, data in skin_controllers().items():
+        write(path, data)
+    for name, colour in SKIN_EFFECTS.items():
+        write("Effect/%s.json" % name, skin_effect(name, colour))
     for name, tones in SOUNDS.items():
         write("Audio/%s.json" % name, {"format": 1, "tones": tones})
 

@@ -1,10 +1,11 @@
 // quorvel-view: opens a scene of assets/Scenes (a battle map) or a template
 // (the art gallery) in an SDL2 window, so a map can be watched with sound
 // before the game has its own screens. A battle map gets a live battle: one
-// scripted character enters and the room's bots join it; the collision
-// shapes are drawn over the picture. The tutorial scene (Guide) runs its
-// own script: the character and, later, the enemies appear as it says.
-// Offscreen it writes a PNG instead.
+// scripted character (in the dragon, star balloon, rainbow and flame skins)
+// enters and the room's bots join it; the collision shapes are drawn over
+// the picture. The tutorial scene (Guide) runs its own script: the
+// character and, later, the enemies appear as it says. Offscreen it writes
+// a PNG instead.
 //
 //   quorvel-view [Map_WindValley | Tools/ArtGallery] [--offscreen out.png] [--frames N] [--size WxH]
 //                [--no-shapes] [--panel] [--check]
@@ -15,7 +16,9 @@
 // shapes; it is off by default.
 //
 // --frames N stops a window after N frames (an offscreen run renders 120
-// unless told otherwise).
+// unless told otherwise). Escape or closing the window quits; without a sound
+// device it runs silent. On a machine without a display the window can be
+// tried under a virtual X server: `xvfb-run -a quorvel-view Map_WindValley`.
 #include "ai/AIComponents.h"
 #include "battle/BattleComponents.h"
 #include "battle/BattleHooks.h"
@@ -89,6 +92,12 @@ private:
             entry->playerId = kScriptedId;
             entry->nickname = "玩家";
             entry->seed = 7;
+            // Dressed in skins with looks of their own: the dragon under star
+            // balloons with the rainbow halo and the flame dive.
+            entry->characterId = 1005;
+            entry->balloonId = 2002;
+            entry->flyId = 3003;
+            entry->dashId = 4002;
             bucket->enterQueue.push_back(std::move(entry));
         } else if (PlayerManager* roster = PlayerManager::Instance()) {
             if (Player* player = roster->GetPlayer(kScriptedId)) {

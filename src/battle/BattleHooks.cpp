@@ -35,6 +35,9 @@ void LogUIObject(const std::string& name, bool active)
 {
     Log(std::string(active ? "show" : "hide") + " interface object " + name + " (no window root registered)");
 }
+void LogSetOwnPlayer(Player&) { Log("battle screen takes its own player (no battle screen registered)"); }
+void LogClearOwnPlayer(Player&) { Log("battle screen lets its own player go (no battle screen registered)"); }
+void LogResurrectionInfo(Player&, Player*) { Log("revive window filled (no revive window registered)"); }
 
 } // namespace
 
@@ -51,6 +54,9 @@ std::function<bool()> BattleHooks::BattleUIExists = NoBattleUI;
 std::function<void(Player&, std::uint32_t)> BattleHooks::BattleUIHandleMessage = LogHandleMessage;
 std::function<bool(const std::string&)> BattleHooks::UIObjectExists = AnyUIObject;
 std::function<void(const std::string&, bool)> BattleHooks::SetUIObjectActive = LogUIObject;
+std::function<void(Player&)> BattleHooks::BattleUISetOwnPlayer = LogSetOwnPlayer;
+std::function<void(Player&)> BattleHooks::BattleUIClearOwnPlayer = LogClearOwnPlayer;
+std::function<void(Player&, Player*)> BattleHooks::ResurrectionUISetInfo = LogResurrectionInfo;
 std::function<void(Engine::GameObject&)> BattleHooks::AddCaretaker = BattleHooks::DefaultAddCaretaker;
 std::function<void()> BattleHooks::CaretakerInitialize = BattleHooks::DefaultCaretakerInitialize;
 
@@ -68,6 +74,9 @@ void BattleHooks::ResetToDefaults()
     BattleUIHandleMessage = LogHandleMessage;
     UIObjectExists = AnyUIObject;
     SetUIObjectActive = LogUIObject;
+    BattleUISetOwnPlayer = LogSetOwnPlayer;
+    BattleUIClearOwnPlayer = LogClearOwnPlayer;
+    ResurrectionUISetInfo = LogResurrectionInfo;
     AddCaretaker = BattleHooks::DefaultAddCaretaker;
     CaretakerInitialize = BattleHooks::DefaultCaretakerInitialize;
 }

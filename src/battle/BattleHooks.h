@@ -40,6 +40,12 @@ struct BattleHooks {
     // player (codes 201 to 205).
     static std::function<bool()> BattleUIExists;
     static std::function<void(Player& player, std::uint32_t code)> BattleUIHandleMessage;
+    // The battle screen takes the local player as its own (its buttons
+    // drive that player's input, its hints and quick chat show) or lets it
+    // go; the revive window is filled with its owner and the killer.
+    static std::function<void(Player& player)> BattleUISetOwnPlayer;
+    static std::function<void(Player& player)> BattleUIClearOwnPlayer;
+    static std::function<void(Player& owner, Player* killer)> ResurrectionUISetInfo;
 
     // Objects of the user interface below the window root, by name: whether
     // one is there, and showing or hiding it (the tutorial's tips). By

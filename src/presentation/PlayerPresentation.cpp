@@ -1,9 +1,11 @@
 #include "presentation/PlayerPresentation.h"
 
+#include "battle/BattleHooks.h"
 #include "battle/CameraMove.h"
 #include "battle/player/DigitSprites.h"
 #include "battle/player/Player.h"
 #include "battle/player/PlayerEffect.h"
+#include "battle/player/PlayerManager.h"
 #include "battle/player/PlayerPredefine.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
@@ -15,6 +17,7 @@
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
 #include "presentation/PlayerLook.h"
+#include "presentation/SkinAnimations.h"
 
 #include <string>
 
@@ -146,16 +149,53 @@ void PlayerPresentation::SetSupplyProgress(Player& player, float progress)
 
 void PlayerPresentation::SetUIAndCamera(Player& player, bool own)
 {
-    // The battle window's own player comes with the battle screens; the
-    // camera follows the player from here.
+    // The battle screen registers its side through the battle hooks.
+    if (own && BattleHooks::BattleUISetOwnPlayer)
+        BattleHooks::BattleUISetOwnPlayer(player);
+    else if (!own && BattleHooks::BattleUIClearOwnPlayer)
+        BattleHooks::BattleUIClearOwnPlayer(player);
     if (CameraMove* camera = CameraMove::Instance())
         camera->SetAim(own ? player.gameObject() : nullptr);
 }
 
-void PlayerPresentation::ShowResurrection(Player&, Player*)
+void PlayerPresentation::ShowResurrection(Player& player, Player* killer)
 {
-    // The revive window belongs to the battle screens, which the window
-    // hooks reach.
+    if (BattleHooks::ResurrectionUISetInfo)
+        BattleHooks::ResurrectionUISetInfo(player, killer);
+}
+
+void PlayerPresentation::LoadSkinAnimations(Player& player)
+{
+    PlayerLook& look = PlayerLook::Of(player);
+    PlayerPredefine* predefine = player.playerPredefine;
+    Engine::Behaviour* host = PlayerManager::Instance();
+    if (host == nullptr)
+        host = &look;
+    // The new controller starts in its default state: the character's view
+    // (whichever is installed then) is asked again for the state the
+    // animation part last started.
+    Engine::Ref<Player> who(&player);
+    auto replay = [who](bool body) {
+        Player* p = who.Get();
+        IPlayerView* view = IPlayerView::Current();
+        if (p == nullptr || view == nullptr || !p->comRef.playerAnim)
+            return;
+        const PlayerAnim& anim = *p->comRef.playerAnim;
+        const std::string& state = body ? anim.bodyState : anim.balloonState;
+        if (state.empty())
+            return;
+        if (body)
+            view->BodyPlay(*p, state);
+        else
+            view->BalloonPlay(*p, state);
+    };
+    const PlayerPrepareInfo& info = player.prepareInfo;
+    host->StartRoutine(SkinAnimations::AsyncLoadAnimatorController(
+        look.bodyAnimator, predefine != nullptr ? predefine->bodyDefault : Engine::Ref<Engine::GameObject>(),
+        info.bodyAnimCtrl, [replay] { replay(true); }));
+    host->StartRoutine(SkinAnimations::AsyncLoadAnimatorController(
+        look.ballAnimator, predefine != nullptr ? predefine->balloonDefault : Engine::Ref<Engine::GameObject>(),
+        info.balloonAnimCtrl, [replay] { replay(false); }));
 }
 
 void PlayerPresentation::BodyPlay(Player& player, const std::string& state)

@@ -37,6 +37,9 @@ public:
     void SetUIAndCamera(Player& player, bool own) override;
     void ShowResurrection(Player& player, Player* killer) override;
 
+    // As resumable routines on the roster's object (the character's own
+    // object without a roster).
+    void LoadSkinAnimations(Player& player) override;
     void BodyPlay(Player& player, const std::string& state) override;
     void BalloonPlay(Player& player, const std::string& state) override;
     void SetFlip(Player& player, bool bodyFlip, bool balloonFlip) override;

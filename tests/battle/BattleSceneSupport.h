@@ -198,6 +198,8 @@ protected:
                 entry->playerId = id;
                 entry->seed = seed;
                 entry->nickname = "P" + std::to_string(id);
+                // A pooled record keeps the skins another test gave it.
+                entry->characterId = entry->balloonId = entry->flyId = entry->dashId = 0;
                 bucket->enterQueue.push_back(std::move(entry));
             }
             for (auto [id, code] : inputs) {

@@ -122,10 +122,12 @@ TEST_F(PresentationTest, ChangesMadeInTheFrameAreDrawnInIt)
     auto* animator = renderer->gameObject()->AddComponent<Engine::Animator>();
     animator->SetRuntimeAnimatorController(Engine::Resources::Load<Engine::AnimatorController>("Anim/Body"));
     auto* fx = GameObject::Create("Spark")->AddComponent<Engine::ParticleSystem>();
+    fx->StartColor = Engine::Color::Red();
     fx->Play();
     Frame();
     ASSERT_EQ(Names(), (std::vector<std::string>{"Spark", "Ball"}));
     EXPECT_EQ(Recorded().Draws()[0].kind, WorldDraw::Kind::Particles);
+    EXPECT_EQ(Recorded().Draws()[0].color, Engine::Color::Red());
     EXPECT_EQ(Recorded().Draws()[1].animation, "Player_LandIdle");
 }
 

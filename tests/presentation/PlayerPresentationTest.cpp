@@ -2,11 +2,13 @@
 // plays for a character, and what it keeps quiet while fast-forwarding.
 #include "BattleSceneSupport.h"
 
+#include "battle/BattleHooks.h"
 #include "battle/CameraMove.h"
 #include "battle/player/Player.h"
 #include "battle/player/PlayerManager.h"
 #include "battle/player/PlayerPredefine.h"
 #include "engine/Animator.h"
+#include "engine/AnimatorOverrideController.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Presentation.h"
 #include "engine/SpriteRenderer.h"
@@ -15,6 +17,7 @@
 #include "engine/backends/null/NullBackend.h"
 #include "presentation/PlayerLook.h"
 #include "presentation/PlayerPresentation.h"
+#include "presentation/SkinAnimations.h"
 
 #include <algorithm>
 
@@ -61,6 +64,29 @@ protected:
         Frame();
     }
     Player* Get(std::uint32_t id) { return PlayerManager::Instance()->GetPlayer(id); }
+    // Both players enter in one frame, the local one wearing these character
+    // and balloon skins, the other none.
+    void EnterWearing(std::uint32_t characterId, std::uint32_t balloonId)
+    {
+        Ready();
+        manager = Enter();
+        DataCenter::FrameQueue queue;
+        BucketMessage::Ptr bucket = BucketMessage::Spawn();
+        bucket->frame = ++framesSent;
+        for (std::uint32_t id : {kLocal, kOther}) {
+            EnterMessage::Ptr entry = EnterMessage::Spawn();
+            entry->playerId = id;
+            entry->seed = id;
+            entry->nickname = "P" + std::to_string(id);
+            entry->characterId = id == kLocal ? characterId : 0;
+            entry->balloonId = id == kLocal ? balloonId : 0;
+            entry->flyId = entry->dashId = 0;
+            bucket->enterQueue.push_back(std::move(entry));
+        }
+        queue.push_back(std::move(bucket));
+        DataCenter::RaiseOnSendFrames(1, queue);
+        BucketMessage::DespawnAll(queue);
+    }
 
     PlayerPresentation view;
     BattleManager* manager = nullptr;
@@ -238,6 +264,93 @@ TEST_F(PlayerPresentationTest, FastForwardShowsNothingPlaysNothingAndStillMarksT
     PlayerLook& look = PlayerLook::Of(*local);
     EXPECT_EQ(look.bodyAnimator->CurrentStateName(), local->comRef.playerAnim->bodyState);
     EXPECT_EQ(look.ballAnimator->CurrentStateName(), local->comRef.playerAnim->balloonState);
+}
+
+TEST_F(PlayerPresentationTest, SkinLooksReachTheAnimatorsSomeFramesAfterTheEntry)
+{
+    EnterWearing(1002, 2003); // the bear, the heart balloons
+    Send(1, {}, {{kLocal, kRightDown}});
+    ASSERT_TRUE(RunUntil([&] { return Get(kLocal) != nullptr; }, 400));
+    Player* local = Get(kLocal);
+    Player* other = Get(kOther);
+    ASSERT_NE(local, nullptr);
+    ASSERT_NE(other, nullptr);
+    PlayerLook& look = PlayerLook::Of(*local);
+    // Asynchronous: the entry's frame still shows the template's look.
+    EXPECT_EQ(look.bodyAnimator->RuntimeAnimatorController()->Path(), "Player/Anim/Body");
+    EXPECT_TRUE(local->playerPredefine->bodyDefault->ActiveSelf());
+    Send(10);
+    RunQueued();
+
+    // The skin's override controllers replace the defaults and the default
+    // looks are hidden; the animators are in the states the animation part
+    // asked for, showing the skin's sprites.
+    EXPECT_EQ(look.bodyAnimator->RuntimeAnimatorController()->Path(), "Player/Anim/Body_Bear");
+    EXPECT_EQ(look.ballAnimator->RuntimeAnimatorController()->Path(), "Player/Anim/Balloon_Heart");
+    EXPECT_FALSE(local->playerPredefine->bodyDefault->ActiveSelf());
+    EXPECT_FALSE(local->playerPredefine->balloonDefault->ActiveSelf());
+    EXPECT_EQ(look.bodyAnimator->CurrentStateName(), local->comRef.playerAnim->bodyState);
+    EXPECT_EQ(look.ballAnimator->CurrentStateName(), local->comRef.playerAnim->balloonState);
+    EXPECT_EQ(look.bodyAnimator->CurrentClipName(), "Body_Bear");
+    std::vector<std::string> bodies;
+    std::vector<std::string> balloons;
+    for (const auto& item : DrawsOf("Body"))
+        bodies.push_back(item.sprite->name);
+    for (const auto& item : DrawsOf("Balloon"))
+        balloons.push_back(item.sprite->name.substr(0, 14));
+    std::sort(bodies.begin(), bodies.end());
+    std::sort(balloons.begin(), balloons.end());
+    EXPECT_EQ(bodies, (std::vector<std::string>{"Body", "Body_Bear"}));
+    EXPECT_EQ(balloons, (std::vector<std::string>{"Balloon_Heart_", "Balloon_LandId"}));
+
+    // A player without skins keeps the template's look.
+    PlayerLook& plain = PlayerLook::Of(*other);
+    EXPECT_EQ(plain.bodyAnimator->RuntimeAnimatorController()->Path(), "Player/Anim/Body");
+    EXPECT_TRUE(other->playerPredefine->bodyDefault->ActiveSelf());
+}
+
+TEST_F(PlayerPresentationTest, ASkinLookIsAnOverrideControllerOrTheDefaultLookStays)
+{
+    Start(1);
+    Player* local = Get(kLocal);
+    PlayerLook& look = PlayerLook::Of(*local);
+    Engine::GameObject* defaultGo = local->playerPredefine->bodyDefault.Get();
+    struct Row {
+        const char* path;
+        bool applied;
+    };
+    // A plain controller, a missing file and no name at all keep the look.
+    const Row rows[] = {
+        {"Player/Anim/Body", false}, {"Player/Anim/Body_Nobody", false}, {"", false}, {"Player/Anim/Body_Fox", true}};
+    for (const Row& row : rows) {
+        EXPECT_EQ(SkinAnimations::LoadAnimatorController(look.bodyAnimator.Get(), defaultGo, row.path), row.applied)
+            << row.path;
+        EXPECT_EQ(defaultGo->ActiveSelf(), !row.applied) << row.path;
+        EXPECT_EQ(look.bodyAnimator->RuntimeAnimatorController()->Path(), row.applied ? row.path : "Player/Anim/Body")
+            << row.path;
+    }
+    // No animator: nothing to put it on.
+    EXPECT_FALSE(SkinAnimations::LoadAnimatorController(nullptr, nullptr, "Player/Anim/Body_Fox"));
+}
+
+TEST_F(PlayerPresentationTest, TheBattleScreenAndTheReviveWindowAreReachedThroughTheHooks)
+{
+    std::vector<std::string> screen;
+    BattleHooks::BattleUISetOwnPlayer = [&](Player& p) { screen.push_back("own " + std::to_string(p.id)); };
+    BattleHooks::BattleUIClearOwnPlayer = [&](Player& p) { screen.push_back("clear " + std::to_string(p.id)); };
+    BattleHooks::ResurrectionUISetInfo = [&](Player& p, Player* killer) {
+        screen.push_back("revive " + std::to_string(p.id) + " by " +
+                         (killer != nullptr ? std::to_string(killer->id) : std::string("nobody")));
+    };
+    Start(1);
+    Player* local = Get(kLocal);
+    // The local player's first life made it the screen's own player.
+    EXPECT_EQ(screen, std::vector<std::string>{"own 31"});
+    screen.clear();
+    local->SetUIAndCamera(false);
+    local->killer = Get(kOther);
+    local->Hidden();
+    EXPECT_EQ(screen, (std::vector<std::string>{"clear 31", "revive 31 by 32"}));
 }
 
 } // namespace

@@ -24,15 +24,22 @@ void Triangle(const SoftwareRaster::Target& t, Vector2 a, Vector2 b, Vector2 c, 
         return;
     int y0 = std::max(static_cast<int>(std::ceil(a.y - 0.5f)), t.clipY0);
     int y1 = std::min(static_cast<int>(std::ceil(c.y - 0.5f)), t.clipY1);
-    // Premultiplied source for blending.
+    // Premultiplied source for blending, red and blue side by side in two
+    // 16-bit lanes (each lane's sum stays below 65536), plus the rounding.
     std::uint32_t inv = 255 - alpha;
-    std::uint32_t pr = r * alpha, pg = g * alpha, pb = bl * alpha;
+    std::uint32_t srcRB = ((r << 16) | bl) * alpha + 0x007f007fu;
+    std::uint32_t srcG = g * alpha + 0x7fu;
+    // The slopes of the long edge a-c and of the two short edges, once per
+    // triangle rather than once per row.
+    const float slopeAC = (c.x - a.x) / (c.y - a.y);
+    const float slopeAB = b.y - a.y > 0 ? (b.x - a.x) / (b.y - a.y) : 0.0f;
+    const float slopeBC = c.y - b.y > 0 ? (c.x - b.x) / (c.y - b.y) : 0.0f;
     for (int y = y0; y < y1; ++y) {
         float yc = static_cast<float>(y) + 0.5f;
         // The long edge a-c, and the short edge on this side of b.
-        float xl = a.x + (c.x - a.x) * (yc - a.y) / (c.y - a.y);
-        float xr = yc < b.y ? (b.y - a.y > 0 ? a.x + (b.x - a.x) * (yc - a.y) / (b.y - a.y) : b.x)
-                            : (c.y - b.y > 0 ? b.x + (c.x - b.x) * (yc - b.y) / (c.y - b.y) : b.x);
+        float xl = a.x + slopeAC * (yc - a.y);
+        float xr = yc < b.y ? (b.y - a.y > 0 ? a.x + slopeAB * (yc - a.y) : b.x)
+                            : (c.y - b.y > 0 ? b.x + slopeBC * (yc - b.y) : b.x);
         if (xl > xr)
             std::swap(xl, xr);
         int x0 = std::max(static_cast<int>(std::ceil(xl - 0.5f)), t.clipX0);
@@ -46,11 +53,13 @@ void Triangle(const SoftwareRaster::Target& t, Vector2 a, Vector2 b, Vector2 c, 
         }
         for (int x = x0; x < x1; ++x) {
             std::uint32_t d = row[x];
-            std::uint32_t dr = (d >> 16) & 0xff, dg = (d >> 8) & 0xff, db = d & 0xff;
-            dr = (pr + dr * inv + 127) / 255;
-            dg = (pg + dg * inv + 127) / 255;
-            db = (pb + db * inv + 127) / 255;
-            row[x] = 0xff000000u | (dr << 16) | (dg << 8) | db;
+            // (v + 127) / 255 per channel: floor(v / 255) == (v + (v >> 8) + 1) >> 8
+            // for every v up to 255 * 255 + 127.
+            std::uint32_t rb = srcRB + (d & 0x00ff00ffu) * inv;
+            rb = ((rb + ((rb >> 8) & 0x00ff00ffu) + 0x00010001u) >> 8) & 0x00ff00ffu;
+            std::uint32_t gg = srcG + ((d >> 8) & 0xffu) * inv;
+            gg = (gg + (gg >> 8) + 1) >> 8;
+            row[x] = 0xff000000u | rb | (gg << 8);
         }
     }
 }

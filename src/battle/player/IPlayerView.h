@@ -32,6 +32,10 @@ public:
     // The revive window with the killer and the counters of the last life.
     virtual void ShowResurrection(Player& player, Player* killer) = 0;
 
+    // Starts putting the entry's skin looks (bodyAnimCtrl, balloonAnimCtrl)
+    // on the body's and the balloon's animators; they arrive some rendered
+    // frames later.
+    virtual void LoadSkinAnimations(Player& player) = 0;
     virtual void BodyPlay(Player& player, const std::string& state) = 0;
     virtual void BalloonPlay(Player& player, const std::string& state) = 0;
     virtual void SetFlip(Player& player, bool bodyFlip, bool balloonFlip) = 0;

@@ -151,7 +151,8 @@ public:
     void RefreshName(const std::string& newName);
     void setCrownNumtext(int value);
     // The digits shown over the character for a crown count (-1: none), on
-    // renderers 0, 1 and 2.
+    // renderers 0, 1 and 2. Only the ones and the tens are shown, as the
+    // character's rule has it: 105 shows "5".
     static std::array<int, 3> CrownDigits(int value);
 
     std::unique_ptr<IMemento> Record() override;

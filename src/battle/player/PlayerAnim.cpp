@@ -7,7 +7,12 @@
 
 #include <algorithm>
 
-void PlayerAnim::Initialize(Player* player) { PlayerComponentBase::Initialize(player); }
+void PlayerAnim::Initialize(Player* player)
+{
+    PlayerComponentBase::Initialize(player);
+    if (IPlayerView* view = IPlayerView::Current())
+        view->LoadSkinAnimations(*owner);
+}
 
 const InputData* PlayerAnim::inputData()
 {

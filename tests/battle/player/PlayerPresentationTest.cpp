@@ -34,6 +34,7 @@ public:
     void SetSupplyProgress(Player&, float) override {}
     void SetUIAndCamera(Player&, bool) override {}
     void ShowResurrection(Player&, Player*) override {}
+    void LoadSkinAnimations(Player&) override {}
     void BodyPlay(Player&, const std::string& state) override { calls.push_back("body " + state); }
     void BalloonPlay(Player&, const std::string& state) override { calls.push_back("balloon " + state); }
     void SetFlip(Player&, bool, bool) override {}

@@ -31,8 +31,12 @@
 #include "data/config/TextId.h"
 #include "data/config/TextLocalization.h"
 
+#include "engine/AnimatorOverrideController.h"
+#include "engine/Atlas.h"
 #include "engine/Debug.h"
+#include "engine/PresentationComponents.h"
 #include "engine/Resources.h"
+#include "engine/Template.h"
 #include "math/DFloat.h"
 
 #include <gtest/gtest.h>
@@ -455,6 +459,57 @@ TEST_F(ContentCheckTest, SkinsSeasonsLevelsAndIcons)
 
     EXPECT_GE(CSV_b_head_icon::DateCount(), 2) << "bots draw head icons from position 1 on";
     ExpectUniqueKeys<CSV_b_head_icon>("b_head_icon", "id");
+}
+
+namespace {
+
+// Whether a template's object tree holds a component of the class.
+bool HoldsComponent(const nlohmann::json& object, const std::string& className)
+{
+    if (object.contains("components"))
+        for (const auto& component : object["components"])
+            if (component.value("class", "") == className)
+                return true;
+    if (object.contains("children"))
+        for (const auto& child : object["children"])
+            if (HoldsComponent(child, className))
+                return true;
+    return false;
+}
+
+} // namespace
+
+// A character or balloon skin's look is an override controller of the
+// character template's controller whose clips are sprites of the player
+// atlas (a clip without a sprite would quietly show the default look); a fly
+// or dash skin's look is a particle effect template.
+TEST_F(ContentCheckTest, EverySkinLookResolves)
+{
+    const char* T = "b_skin_template";
+    Engine::RegisterPresentationComponents(); // the effects' particle systems
+    const std::map<int, std::string> baseOfType{{1, "Player/Anim/Body"}, {2, "Player/Anim/Balloon"}};
+    auto atlas = Engine::Atlas::Load("Atlas_Battle_Player");
+    ASSERT_NE(atlas, nullptr);
+    const auto& skins = CSV_b_skin_template::AllData();
+    for (std::size_t i = 0; i < skins.size(); ++i) {
+        const auto& s = *skins[i];
+        if (auto base = baseOfType.find(s.Type); base != baseOfType.end()) {
+            auto look = std::dynamic_pointer_cast<const Engine::AnimatorOverrideController>(
+                Engine::Resources::Load<Engine::AnimatorController>(s.SkinParam));
+            CHECK_CELL(look != nullptr, T, i, "SkinParam", s.SkinParam << " is no animator override controller");
+            if (!look)
+                continue;
+            CHECK_CELL(look->BaseController() != nullptr && look->BaseController()->Path() == base->second, T, i,
+                       "SkinParam", s.SkinParam << " does not override " << base->second);
+            for (const auto& [replaced, by] : look->Overrides())
+                CHECK_CELL(atlas->HasSprite(by.clip), T, i, "SkinParam",
+                           s.SkinParam << ": clip " << by.clip << " (for " << replaced << ") has no sprite");
+        } else {
+            auto effect = Engine::Resources::Load<Engine::Template>(s.SkinParam);
+            CHECK_CELL(effect != nullptr && HoldsComponent(effect->Object(), "ParticleSystem"), T, i, "SkinParam",
+                       s.SkinParam << " is no particle effect template");
+        }
+    }
 }
 
 TEST_F(ContentCheckTest, MusicGroundsChatMessagesAndLoading)
