@@ -287,10 +287,10 @@ void ContactManager::Collide()
                 __builtin_prefetch(tree->ProxyNodeAddress(ahead->_proxyIdA));
                 __builtin_prefetch(tree->ProxyNodeAddress(ahead->_proxyIdB));
             }
+            // The manifold's two lines (see Contact).
             const char* lines = reinterpret_cast<const char*>(ahead);
             __builtin_prefetch(lines + 128);
             __builtin_prefetch(lines + 192);
-            __builtin_prefetch(lines + 256);
         }
         if (i + 2 < count) {
             const Contact* ahead = contacts[i + 2].contact;

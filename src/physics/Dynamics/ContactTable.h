@@ -19,7 +19,10 @@ namespace KestrowPhysics::Dynamics {
 // into their places in one pass when the search ends (or when the table is
 // next read), and the contacts released after a step leave it in one
 // compacting pass, so that neither costs an allocation once the arrays have
-// grown to the world's size.
+// grown to the world's size. A flat array rather than a tree of pooled
+// nodes: every step walks the whole table, and an array is walked in memory
+// order, several entries a cache line, where tree nodes would lie wherever
+// the pool put them.
 //
 // While the contacts are being updated the table is locked: a contact added
 // then (only by a direct AddPair, since pair searches wait) joins the table

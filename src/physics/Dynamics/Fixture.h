@@ -129,12 +129,15 @@ public:
     std::vector<FixtureProxy> Proxies;
     int ProxyCount = 0;
 
-    Common::HandlerList<void(Fixture*, Fixture*, Contacts::Contact*)> AfterCollision;
-    Common::HandlerList<bool(Fixture*, Fixture*)> BeforeCollision;
+    // The handlers a contact update asks for fill the second line (the
+    // update asks every step whether a touching contact's fixtures have
+    // still-touching handlers).
     // Begin touch; for several handlers the last one's result counts.
     Common::HandlerList<bool(Fixture*, Fixture*, Contacts::Contact*)> OnCollision;
     Common::HandlerList<void(Fixture*, Fixture*, Contacts::Contact*)> OnStay;
     Common::HandlerList<void(Fixture*, Fixture*)> OnSeparation;
+    Common::HandlerList<void(Fixture*, Fixture*, Contacts::Contact*)> AfterCollision;
+    Common::HandlerList<bool(Fixture*, Fixture*)> BeforeCollision;
 
     Common::UserObject UserData;
     std::string UserTag;

@@ -65,7 +65,9 @@ public:
 // flags with body A's list entry (so the island search, coming from body A,
 // reads one line) and what the contact update reads first (body A, the
 // proxies); the second line body B's list entry, the fixtures and body B;
-// the manifold follows.
+// the manifold fills the third and fourth. What updating a contact does not
+// read (the table's tie-break numbers, the pair-set mark, the continuous
+// pass's fields) sits in the fifth, so that the update touches four lines.
 class alignas(64) Contact {
 public:
     // The contact type by the shape types of the two fixtures, in the order
@@ -148,15 +150,16 @@ public:
     ContactType _type = ContactType::NotSupported;
     // Internal: the deterministic tie-break of equal pair keys in the
     // table's order: the two bodies' numbers and the contact's creation
-    // number.
+    // number (read when the contact joins the table).
     int _bodyIdA = 0;
+
+    Collision::Manifold Manifold;
+
     int _bodyIdB = 0;
     // Internal: whether the contact manager's set of contact pairs holds
     // this contact's two proxies.
     bool _pairListed = false;
     std::uint64_t _serial = 0;
-
-    Collision::Manifold Manifold;
     DFloat TangentSpeed;
     DFloat TOI;
     int TOICount = 0;
