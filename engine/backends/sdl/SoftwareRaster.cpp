@@ -3,9 +3,71 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Engine {
 namespace {
 std::uint32_t Channel(float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// One translucent pixel: (src * alpha + dst * (255 - alpha) + 127) / 255 per
+// channel, red and blue side by side in two 16-bit lanes (each lane's sum
+// stays below 65536). floor(v / 255) == (v + (v >> 8) + 1) >> 8 for every v
+// up to 255 * 255 + 127.
+inline std::uint32_t BlendPixel(std::uint32_t d, std::uint32_t srcRB, std::uint32_t srcG, std::uint32_t inv)
+{
+    std::uint32_t rb = srcRB + (d & 0x00ff00ffu) * inv;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu) + 0x00010001u) >> 8) & 0x00ff00ffu;
+    std::uint32_t gg = srcG + ((d >> 8) & 0xffu) * inv;
+    gg = (gg + (gg >> 8) + 1) >> 8;
+    return 0xff000000u | rb | (gg << 8);
+}
+
+// A run of one opaque colour; wide stores where the machine has them.
+inline void SolidSpan(std::uint32_t* p, int count, std::uint32_t solid)
+{
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(solid));
+    for (; count >= 4; count -= 4, p += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+#endif
+    for (; count > 0; --count)
+        *p++ = solid;
+}
+
+// A run blended over the pixels there, four at a time in 16-bit lanes where
+// the machine has them: the same sums per channel as BlendPixel.
+inline void BlendSpan(std::uint32_t* p, int count, std::uint32_t r, std::uint32_t g, std::uint32_t b,
+                      std::uint32_t alpha)
+{
+    const std::uint32_t inv = 255 - alpha;
+    const std::uint32_t srcRB = ((r << 16) | b) * alpha + 0x007f007fu;
+    const std::uint32_t srcG = g * alpha + 0x7fu;
+#if defined(__SSE2__)
+    // Lanes in memory order: blue, green, red, alpha (alpha is forced opaque).
+    const __m128i src = _mm_setr_epi16(static_cast<short>(b * alpha + 127), static_cast<short>(g * alpha + 127),
+                                       static_cast<short>(r * alpha + 127), 0, static_cast<short>(b * alpha + 127),
+                                       static_cast<short>(g * alpha + 127), static_cast<short>(r * alpha + 127), 0);
+    const __m128i weight = _mm_set1_epi16(static_cast<short>(inv));
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    auto half = [&](__m128i d) {
+        __m128i v = _mm_add_epi16(src, _mm_mullo_epi16(d, weight));
+        v = _mm_add_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), one);
+        return _mm_srli_epi16(v, 8);
+    };
+    for (; count >= 4; count -= 4, p += 4) {
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i lo = half(_mm_unpacklo_epi8(d, zero));
+        __m128i hi = half(_mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+    }
+#endif
+    for (; count > 0; --count, ++p)
+        *p = BlendPixel(*p, srcRB, srcG, inv);
+}
 
 void Triangle(const SoftwareRaster::Target& t, Vector2 a, Vector2 b, Vector2 c, Color color)
 {
@@ -24,11 +86,6 @@ void Triangle(const SoftwareRaster::Target& t, Vector2 a, Vector2 b, Vector2 c, 
         return;
     int y0 = std::max(static_cast<int>(std::ceil(a.y - 0.5f)), t.clipY0);
     int y1 = std::min(static_cast<int>(std::ceil(c.y - 0.5f)), t.clipY1);
-    // Premultiplied source for blending, red and blue side by side in two
-    // 16-bit lanes (each lane's sum stays below 65536), plus the rounding.
-    std::uint32_t inv = 255 - alpha;
-    std::uint32_t srcRB = ((r << 16) | bl) * alpha + 0x007f007fu;
-    std::uint32_t srcG = g * alpha + 0x7fu;
     // The slopes of the long edge a-c and of the two short edges, once per
     // triangle rather than once per row.
     const float slopeAC = (c.x - a.x) / (c.y - a.y);
@@ -47,20 +104,10 @@ void Triangle(const SoftwareRaster::Target& t, Vector2 a, Vector2 b, Vector2 c, 
         if (x0 >= x1)
             continue;
         std::uint32_t* row = t.pixels + static_cast<std::ptrdiff_t>(y) * t.pitchPixels;
-        if (alpha == 255) {
-            std::fill(row + x0, row + x1, solid);
-            continue;
-        }
-        for (int x = x0; x < x1; ++x) {
-            std::uint32_t d = row[x];
-            // (v + 127) / 255 per channel: floor(v / 255) == (v + (v >> 8) + 1) >> 8
-            // for every v up to 255 * 255 + 127.
-            std::uint32_t rb = srcRB + (d & 0x00ff00ffu) * inv;
-            rb = ((rb + ((rb >> 8) & 0x00ff00ffu) + 0x00010001u) >> 8) & 0x00ff00ffu;
-            std::uint32_t gg = srcG + ((d >> 8) & 0xffu) * inv;
-            gg = (gg + (gg >> 8) + 1) >> 8;
-            row[x] = 0xff000000u | rb | (gg << 8);
-        }
+        if (alpha == 255)
+            SolidSpan(row + x0, x1 - x0, solid);
+        else
+            BlendSpan(row + x0, x1 - x0, r, g, bl, alpha);
     }
 }
 } // namespace
