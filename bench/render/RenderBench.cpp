@@ -1,7 +1,8 @@
 // Frame time of the SDL2 backend drawing a full battle picture offscreen at
 // 1280 x 720 with the software renderer: the placeholder gallery map (every
 // element, three characters, a bit of UI) plus twelve more characters that
-// move every frame, so nothing is cached between frames but text lines.
+// move every frame, so nothing is cached between frames but text lines and
+// the outlines of curved shapes.
 // Each sample is the wall time of one engine frame (update, layout, drawing
 // into the surface). Reported: milliseconds per frame, median and 99th
 // percentile. Goal: under 4 ms.

@@ -1,7 +1,11 @@
 #include "engine/backends/sdl/ShapeMesh.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <numbers>
 
 namespace Engine {
@@ -113,7 +117,38 @@ void AppendFill(const std::vector<Vector2>& contour, bool convex, const ShapePla
 }
 } // namespace
 
+namespace {
+// A circle's or rounded rectangle's outline depends only on its size, pivot,
+// corner radius and segment count: the same sprite drawn at a nearby scale
+// reuses the points (curves cost a sine and a cosine per point).
+using CurveKey = std::array<std::uint32_t, 7>;
+
+CurveKey KeyOf(const Sprite& sprite, float pixelsPerUnit)
+{
+    return {static_cast<std::uint32_t>(sprite.shape),     std::bit_cast<std::uint32_t>(sprite.size.x),
+            std::bit_cast<std::uint32_t>(sprite.size.y),  std::bit_cast<std::uint32_t>(sprite.pivot.x),
+            std::bit_cast<std::uint32_t>(sprite.pivot.y), std::bit_cast<std::uint32_t>(sprite.cornerRadius),
+            std::bit_cast<std::uint32_t>(pixelsPerUnit)};
+}
+
+std::vector<Vector2> BuildContour(const Sprite& sprite, float pixelsPerUnit);
+} // namespace
+
 std::vector<Vector2> ShapeMesh::Contour(const Sprite& sprite, float pixelsPerUnit)
+{
+    if (sprite.shape == Sprite::Shape::Polygon)
+        return BuildContour(sprite, pixelsPerUnit);
+    static std::map<CurveKey, std::vector<Vector2>> cache;
+    CurveKey key = KeyOf(sprite, pixelsPerUnit);
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
+    if (cache.size() >= 4096)
+        cache.clear();
+    return cache.emplace(key, BuildContour(sprite, pixelsPerUnit)).first->second;
+}
+
+namespace {
+std::vector<Vector2> BuildContour(const Sprite& sprite, float pixelsPerUnit)
 {
     const float w = sprite.size.x;
     const float h = sprite.size.y;
@@ -157,6 +192,7 @@ std::vector<Vector2> ShapeMesh::Contour(const Sprite& sprite, float pixelsPerUni
     }
     return points;
 }
+} // namespace
 
 std::vector<Vector2> ShapeMesh::Inset(const Sprite& sprite, float inset, float pixelsPerUnit)
 {

@@ -106,8 +106,10 @@ void Triangle(const SoftwareRaster::Target& t, Vector2 a, Vector2 b, Vector2 c, 
         std::uint32_t* row = t.pixels + static_cast<std::ptrdiff_t>(y) * t.pitchPixels;
         // Spans are short and each row is a new cache line: ask for the next
         // row's one while this row is filled.
+#if defined(__GNUC__)
         if (y + 1 < y1)
             __builtin_prefetch(row + t.pitchPixels + x0, 1);
+#endif
         if (alpha == 255)
             SolidSpan(row + x0, x1 - x0, solid);
         else
