@@ -86,6 +86,8 @@ void Triangle(const SoftwareRaster::Target& t, Vector2 a, Vector2 b, Vector2 c, 
         return;
     int y0 = std::max(static_cast<int>(std::ceil(a.y - 0.5f)), t.clipY0);
     int y1 = std::min(static_cast<int>(std::ceil(c.y - 0.5f)), t.clipY1);
+    if (y0 >= y1)
+        return; // no pixel centre between its rows, or clipped away
     // The slopes of the long edge a-c and of the two short edges, once per
     // triangle rather than once per row.
     const float slopeAC = (c.x - a.x) / (c.y - a.y);
