@@ -15,7 +15,6 @@
 #include "battle/input/InputType.h"
 #include "battle/player/Player.h"
 #include "battle/player/PlayerManager.h"
-#include "battle/player/PlayerPredefine.h"
 #include "battle/player/PlayerPrepareInfo.h"
 #include "battle/snapshot/Caretaker.h"
 #include "battle/snapshot/EntityManager.h"
@@ -28,12 +27,10 @@
 #include "data/config/TextLocalization.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/Template.h"
 #include "engine/Transform.h"
 #include "network/NetworkHooks.h"
 #include "network/NetworkManager.h"
 #include "physics/Settings.h"
-#include "physics/components/KRBodyComponent.h"
 #include "physics/components/KRWorldComponent.h"
 
 #include "gateproto/gateproto.pb.h"
@@ -330,26 +327,7 @@ void BattleManager::OnSendGameResultRsp(std::uint16_t)
 Player* BattleManager::SpawnPlayer(const PlayerPrepareInfo& info)
 {
     PlayerManager* roster = PlayerManager::Instance();
-    Engine::GameObject* object = nullptr;
-    if (roster != nullptr && roster->playerPrefab)
-        object = roster->playerPrefab->Instantiate();
-    if (object == nullptr) {
-        Engine::Debug::LogError("BattleManager: no character template; the character has no body");
-        object = Engine::GameObject::Create("Player");
-    }
-    object->transform()->SetPosition(Engine::Vector3(0.0f, 10000.0f, 0.0f));
-    // Every character's fixtures get ids of their own, derived from its role
-    // id, so its contacts have pair keys no other character shares, the same
-    // on every client and after a restore (the template's shape ids stay
-    // below 256).
-    if (auto* body = object->GetComponentInChildren<KRBodyComponent>(true))
-        body->fixtureIdOffset = Player::FixtureIdOffset(info.playerId);
-    Player* player = object->AddComponent<Player>();
-    player->Initialize(info, object->GetComponent<PlayerPredefine>());
-    // The body is built inside the step, not at the object's first rendered
-    // frame, which falls after another number of steps on every client.
-    if (auto* body = object->GetComponentInChildren<KRBodyComponent>(true))
-        body->PhysicsBody();
+    Player* player = PlayerManager::CreateCharacter(info);
     player->OnScoreChange.Add([this](Player* p) { OnPlayerScoreChange(p); }, this);
     if (roster != nullptr)
         roster->AddPlayer(player);

@@ -5,6 +5,8 @@
 #include "battle/StateTrace.h"
 #include "battle/Team.h"
 #include "battle/player/Player.h"
+#include "battle/player/PlayerPredefine.h"
+#include "battle/player/PlayerPrepareInfo.h"
 #include "battle/snapshot/EntityManager.h"
 #include "core/Messenger.h"
 #include "data/DataCenter.h"
@@ -12,6 +14,8 @@
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
+#include "engine/Transform.h"
+#include "physics/components/KRBodyComponent.h"
 
 #include <algorithm>
 #include <limits>
@@ -340,4 +344,30 @@ void PlayerManager::AddToTrace(StateTrace& trace) const
         StateTrace::Scope scope(trace, StateTrace::Indexed("team", i));
         sortTeamList[i]->AddToTrace(trace);
     }
+}
+
+Player* PlayerManager::CreateCharacter(const PlayerPrepareInfo& info)
+{
+    PlayerManager* roster = Instance();
+    Engine::GameObject* object = nullptr;
+    if (roster != nullptr && roster->playerPrefab)
+        object = roster->playerPrefab->Instantiate();
+    if (object == nullptr) {
+        Engine::Debug::LogError("PlayerManager: no character template; the character has no body");
+        object = Engine::GameObject::Create("Player");
+    }
+    object->transform()->SetPosition(Engine::Vector3(0.0f, 10000.0f, 0.0f));
+    // Every character's fixtures get ids of their own, derived from its role
+    // id, so its contacts have pair keys no other character shares, the same
+    // on every client and after a restore (the template's shape ids stay
+    // below 256).
+    if (auto* body = object->GetComponentInChildren<KRBodyComponent>(true))
+        body->fixtureIdOffset = Player::FixtureIdOffset(info.playerId);
+    Player* player = object->AddComponent<Player>();
+    player->Initialize(info, object->GetComponent<PlayerPredefine>());
+    // The body is built inside the step, not at the object's first rendered
+    // frame, which falls after another number of steps on every client.
+    if (auto* body = object->GetComponentInChildren<KRBodyComponent>(true))
+        body->PhysicsBody();
+    return player;
 }

@@ -14,6 +14,7 @@ namespace Engine {
 class Template;
 }
 class Player;
+class PlayerPrepareInfo;
 class StateTrace;
 class Team;
 
@@ -87,6 +88,11 @@ public:
     void UpdateResult(const google::protobuf::RepeatedPtrField<gateproto::NtfResult>& resultList);
     // The character template "Player/Player", loaded once.
     void LoadPlayerPrefab();
+    // A character from the roster's template (a bare object, with an error,
+    // when there is no roster or template), parked far above the arena,
+    // initialised with the entry and its body built at once, inside the
+    // step. Not yet in the roster.
+    static Player* CreateCharacter(const PlayerPrepareInfo& info);
 
     // The players in roster order, then the teams in ranked order.
     void AddToTrace(StateTrace& trace) const;

@@ -8,7 +8,6 @@
 #include "battle/movement/Movement.h"
 #include "battle/player/Player.h"
 #include "battle/player/PlayerManager.h"
-#include "battle/player/PlayerPredefine.h"
 #include "battle/player/PlayerPrepareInfo.h"
 #include "battle/snapshot/EntityManager.h"
 #include "core/Messenger.h"
@@ -19,9 +18,7 @@
 #include "data/config/TextLocalization.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/Template.h"
 #include "engine/Transform.h"
-#include "physics/components/KRBodyComponent.h"
 #include "physics/components/KRWorldComponent.h"
 
 #include "PbCommon/PbCommon.pb.h"
@@ -154,22 +151,7 @@ void GuideBattleManager::Spawn(Engine::Vector3 pos, std::uint32_t id, bool self)
 Player* GuideBattleManager::SpawnPlayer(const PlayerPrepareInfo& info)
 {
     PlayerManager* roster = PlayerManager::Instance();
-    Engine::GameObject* object = nullptr;
-    if (roster != nullptr && roster->playerPrefab)
-        object = roster->playerPrefab->Instantiate();
-    if (object == nullptr) {
-        Engine::Debug::LogError("GuideBattleManager: no character template; the character has no body");
-        object = Engine::GameObject::Create("Player");
-    }
-    object->transform()->SetPosition(Engine::Vector3(0.0f, 10000.0f, 0.0f));
-    // Fixture ids of its own, from its role id, as in a battle.
-    if (auto* body = object->GetComponentInChildren<KRBodyComponent>(true))
-        body->fixtureIdOffset = Player::FixtureIdOffset(info.playerId);
-    Player* player = object->AddComponent<Player>();
-    player->Initialize(info, object->GetComponent<PlayerPredefine>());
-    // The body is built inside the step, not at the object's first frame.
-    if (auto* body = object->GetComponentInChildren<KRBodyComponent>(true))
-        body->PhysicsBody();
+    Player* player = PlayerManager::CreateCharacter(info);
     player->OnScoreChange.Add([this](Player* p) { OnPlayerScoreChange(p); }, this);
     if (roster != nullptr)
         roster->AddPlayer(player);
