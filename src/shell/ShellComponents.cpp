@@ -1,0 +1,5 @@
+#include "shell/ShellComponents.h"
+
+#include "engine/ClassRegistry.h"
+
+void RegisterShellComponents() {}

@@ -1,0 +1,5 @@
+#include "ui/UiComponents.h"
+
+#include "engine/ClassRegistry.h"
+
+void RegisterUiComponents() {}
