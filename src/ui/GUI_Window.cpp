@@ -69,7 +69,8 @@ void GUI_Window::Start()
 
 void GUI_Window::Update()
 {
-    if (_templateBroken)
+    // A hidden window lives until the end of the frame: it is not shown again.
+    if (_templateBroken || gameObject()->IsDestroyScheduled())
         return;
     if (!_visual) {
         _visual = true;
