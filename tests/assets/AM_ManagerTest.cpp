@@ -32,12 +32,12 @@ TEST(AM_PathHelperTest, EachFamilyPrefixesTheName)
         std::string path;
         const char* expected;
     };
-    for (const Case& c : {Case{AM_PathHelper::GetUIPrefabFullPathByName("MainUI"), "GUI/UIPrefab/MainUI"},
-                          Case{AM_PathHelper::GetUIAtlasFullPathByName("Atlas_Player_Icon"),
-                               "GUI/UIAtlas/Atlas_Player_Icon"},
-                          Case{AM_PathHelper::GetElementFullPathByName("Crown"), "Elem/Crown"},
-                          Case{AM_PathHelper::GetResourcesFullPath("Player/Player"), "Player/Player"},
-                          Case{AM_PathHelper::GetUIPrefabFullPathByName(""), "GUI/UIPrefab/"}})
+    for (const Case& c :
+         {Case{AM_PathHelper::GetUIPrefabFullPathByName("MainUI"), "GUI/UIPrefab/MainUI"},
+          Case{AM_PathHelper::GetUIAtlasFullPathByName("Atlas_Player_Icon"), "GUI/UIAtlas/Atlas_Player_Icon"},
+          Case{AM_PathHelper::GetElementFullPathByName("Crown"), "Elem/Crown"},
+          Case{AM_PathHelper::GetResourcesFullPath("Player/Player"), "Player/Player"},
+          Case{AM_PathHelper::GetUIPrefabFullPathByName(""), "GUI/UIPrefab/"}})
         EXPECT_EQ(c.path, c.expected);
 }
 

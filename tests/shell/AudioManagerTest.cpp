@@ -1,5 +1,6 @@
 // The audio manager on the null backend, over a sound table of its own: what
 // starts, what is refused, the source pool and the stored mute flags.
+#include "shell/AudioManager.h"
 #include "battle/BattleHooks.h"
 #include "data/config/DefaultConfig.h"
 #include "engine/AudioSource.h"
@@ -12,7 +13,6 @@
 #include "engine/Resources.h"
 #include "engine/backends/null/NullBackend.h"
 #include "presentation/PlayerSoundHooks.h"
-#include "shell/AudioManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // A button's click sound: a tap on a button with ButtonSound plays its sound
 // through the audio manager, while the manager is enabled.
+#include "shell/ButtonSound.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -16,7 +17,6 @@
 #include "engine/Resources.h"
 #include "engine/backends/null/NullBackend.h"
 #include "shell/AudioManager.h"
-#include "shell/ButtonSound.h"
 #include "shell/ShellComponents.h"
 
 #include <gtest/gtest.h>
