@@ -1,5 +1,6 @@
 // The lobby's main window made from its template by the window manager: its
 // music while it is shown, and a picture of the placeholder layout.
+#include "screens/lobby/GUI_MainUI.h"
 #include "engine/AudioSource.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
@@ -15,7 +16,6 @@
 #include "engine/backends/null/NullBackend.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "screens/ScreenComponents.h"
-#include "screens/lobby/GUI_MainUI.h"
 #include "shell/AudioManager.h"
 #include "shell/ShellComponents.h"
 #include "ui/GUI_Manager.h"
