@@ -4,6 +4,7 @@
 #include "data/DataCenterHooks.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "shell/AudioManager.h"
 #include "shell/ShellHooks.h"
 #include "ui/GUI_Manager.h"
 #include "ui/GUI_ReminderManager.h"
@@ -122,6 +123,12 @@ void UiHooks::Install()
     };
 
     DataCenterHooks::HideWindowWithName = Hide;
+
+    // A window's open sound plays on the audio manager when there is one.
+    GUI_Window::SoundPlayer = [](const std::string& sound) {
+        if (AudioManager* audio = AudioManager::Instance())
+            audio->PlaySound(sound, 0.0f);
+    };
 }
 
 void UiHooks::Uninstall()
@@ -141,5 +148,6 @@ void UiHooks::Uninstall()
     BattleHooks::UIObjectExists = saved.uiObjectExists;
     BattleHooks::SetUIObjectActive = saved.setUIObjectActive;
     DataCenterHooks::HideWindowWithName = saved.storeHide;
+    GUI_Window::ResetSoundPlayer();
     saved = Saved{};
 }
