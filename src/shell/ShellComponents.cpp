@@ -1,5 +1,11 @@
 #include "shell/ShellComponents.h"
 
 #include "engine/ClassRegistry.h"
+#include "shell/PL_Manager.h"
 
-void RegisterShellComponents() {}
+void RegisterShellComponents()
+{
+    Engine::ClassRegistry::Register<ProgressLoading::PL_Manager>("PL_Manager")
+        .Field("LoadingUIObject", &ProgressLoading::PL_Manager::LoadingUIObject)
+        .Field("LoadingSceneName", &ProgressLoading::PL_Manager::LoadingSceneName);
+}
