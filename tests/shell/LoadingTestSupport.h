@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,6 +60,7 @@ class LoadingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        previousRoot_ = Engine::Resources::Root();
         Engine::Resources::SetRoot(QUORVEL_SHELL_TEST_ASSETS);
         Engine::FrameLoop::Reset(&clock);
         TextLocalization::Unload();
@@ -89,6 +91,7 @@ protected:
         Engine::FrameLoop::Reset();
         ShellHooks::ResetToDefaults();
         TextLocalization::Unload();
+        Engine::Resources::SetRoot(previousRoot_);
     }
 
     void Frames(int count)
@@ -127,4 +130,7 @@ protected:
     std::vector<ShownMessage> messages;
     ProgressLoading::PL_Manager* manager = nullptr;
     Engine::TestClock clock;
+
+private:
+    std::filesystem::path previousRoot_;
 };
