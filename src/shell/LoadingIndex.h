@@ -16,12 +16,9 @@ enum class LoadingIndex : int {
 inline std::string LoadingIndexName(LoadingIndex index)
 {
     switch (index) {
-    case LoadingIndex::None:
-        return "None";
-    case LoadingIndex::Start:
-        return "Start";
-    case LoadingIndex::Battle:
-        return "Battle";
+    case LoadingIndex::None: return "None";
+    case LoadingIndex::Start: return "Start";
+    case LoadingIndex::Battle: return "Battle";
     }
     return {};
 }

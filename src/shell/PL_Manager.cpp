@@ -129,9 +129,8 @@ void PL_Manager::EndRunWithFailure()
     Engine::Debug::LogError("PL_Manager: a loading step cannot go on; the loading run ends");
     if (_UI)
         CloseLoadingUI();
-    ShellHooks::ShowMessage(
-        TextLocalization::GetLocalizationText(TextId::SceneLoadFail), MessageBoxType::Confirm,
-        [] { Engine::SceneManager::LoadScene(static_cast<int>(SceneId::Start)); }, {});
+    ShellHooks::ShowMessage(TextLocalization::GetLocalizationText(TextId::SceneLoadFail), MessageBoxType::Confirm,
+                            [] { Engine::SceneManager::LoadScene(static_cast<int>(SceneId::Start)); }, {});
 }
 
 void PL_Manager::OpenLoadingUI()

@@ -57,8 +57,8 @@ void PL_LoadingUI::OnStartLoading(LoadingIndex index)
                 background = made;
             }
         } else {
-            Engine::Debug::LogWarning("PL_LoadingUI: no loading background template \"GUI/UIPrefab/" +
-                                      row->PrefabName + "\"");
+            Engine::Debug::LogWarning("PL_LoadingUI: no loading background template \"GUI/UIPrefab/" + row->PrefabName +
+                                      "\"");
         }
     }
     if (_ProgressBar)

@@ -32,13 +32,10 @@ TEST_F(PL_ManagerTest, ThreeInstantStepsFillAShareAFrameAndEndOnTheFourth)
 
     // The next step begins in the pass in which the previous one ended; the
     // run ends one frame after the last step.
-    std::vector<std::string> expected = {
-        "Show PL_LoadingUI", "Start Start", "Begin a", "Load a",
-        "End a",             "Begin b",     "Progress 0.333333",
-        "-- frame",          "Load b",      "End b",
-        "Begin c",           "Progress 0.666667",
-        "-- frame",          "Load c",      "End c",
-        "Progress 1.000000", "-- frame",    "WaitingQueue"};
+    std::vector<std::string> expected = {"Show PL_LoadingUI", "Start Start",       "Begin a",     "Load a", "End a",
+                                         "Begin b",           "Progress 0.333333", "-- frame",    "Load b", "End b",
+                                         "Begin c",           "Progress 0.666667", "-- frame",    "Load c", "End c",
+                                         "Progress 1.000000", "-- frame",          "WaitingQueue"};
     EXPECT_EQ(log, expected);
     ASSERT_EQ(progress.size(), 3u);
     EXPECT_FLOAT_EQ(progress[0], 1.0f / 3);

@@ -227,6 +227,13 @@ TEST_F(PL_LoadingUITest, ThePictureShowsTheBarFilledToTheProgress)
         EXPECT_GT(filled.g, 0.7f) << name;
         EXPECT_LT(filled.b, 0.5f) << name;
         EXPECT_LT(empty.g, 0.7f) << name;
+        // Only this run's background shows: the start's sky is gone from the
+        // battle's picture in the frame in which it was replaced.
+        Engine::Color sky = backend->PixelAt(640, 20);
+        if (index == LoadingIndex::Start)
+            EXPECT_GT(sky.b, 0.8f) << name;
+        else
+            EXPECT_LT(sky.b, 0.5f) << name;
     }
 }
 
