@@ -3,6 +3,7 @@
 #include "engine/ClassRegistry.h"
 #include "ui/GUI_Root.h"
 #include "ui/GUI_Window.h"
+#include "ui/PL_LoadingUI.h"
 #include "ui/UIDepth.h"
 
 void RegisterUiComponents()
@@ -20,5 +21,11 @@ void RegisterUiComponents()
     ClassRegistry::Register<GUI_Root>("GUI_Root")
         .Field("_UICamera", &GUI_Root::_UICamera)
         .Field("_ScreenScaler", &GUI_Root::_ScreenScaler);
+    ClassRegistry::Register<ProgressLoading::PL_LoadingUI>("PL_LoadingUI")
+        .Inherit<GUI_Window>()
+        .Field("LoadingTextFormat", &ProgressLoading::PL_LoadingUI::LoadingTextFormat)
+        .Field("_ProgressBar", &ProgressLoading::PL_LoadingUI::_ProgressBar)
+        .Field("text", &ProgressLoading::PL_LoadingUI::text)
+        .Method("OnClose", &ProgressLoading::PL_LoadingUI::OnClose);
     ClassRegistry::Register<UIDepth>("UIDepth").Field("order", &UIDepth::order).Field("isUI", &UIDepth::isUI);
 }
