@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <utility>
@@ -263,6 +264,60 @@ TEST(DynamicTreeBroadPhase, TwoMovedProxiesArePairedOnceSmallerIdFirst)
     std::vector<std::pair<int, int>> seen;
     bp.UpdatePairs([&](FixtureProxy& x, FixtureProxy& y) { seen.emplace_back(x.ChildIndex, y.ChildIndex); });
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{7, 3}}));
+}
+
+// Rounds in which some proxies move (a few of them buffered twice) among
+// proxies that stay, against every pair of fat boxes compared directly: each
+// pair with a moved member is reported once, in ascending order of ids.
+TEST(DynamicTreeBroadPhase, MovedAndRestingProxiesArePairedLikeADirectSearch)
+{
+    DynamicTreeBroadPhase bp;
+    std::vector<int> ids;
+    std::uint64_t state = 7;
+    auto next = [&state](int range) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((state >> 33) % static_cast<std::uint64_t>(range));
+    };
+    for (int i = 0; i < 60; ++i)
+        ids.push_back(Add(bp, Box01(next(120) * 0.1, next(120) * 0.1), i));
+    Pairs(bp);
+
+    for (int round = 0; round < 20; ++round) {
+        std::set<int> moved;
+        for (int k = 0; k < 12; ++k) {
+            int i = next(60);
+            if (k % 3 == 0) {
+                DVector2 to = V(next(120) * 0.1, next(120) * 0.1);
+                AABB now;
+                bp.GetFatAABB(ids[static_cast<std::size_t>(i)], now);
+                bp.MoveProxy(ids[static_cast<std::size_t>(i)], AABB(to, to + V(1, 1)), to - now.LowerBound);
+            } else {
+                bp.TouchProxy(ids[static_cast<std::size_t>(i)]);
+            }
+        }
+        for (int id : bp.MoveBuffer())
+            moved.insert(id);
+
+        std::vector<std::pair<int, int>> expected;
+        for (int a : ids) {
+            for (int b : ids) {
+                if (a >= b || (moved.count(a) == 0 && moved.count(b) == 0))
+                    continue;
+                AABB boxA, boxB;
+                bp.GetFatAABB(a, boxA);
+                bp.GetFatAABB(b, boxB);
+                if (AABB::TestOverlap(boxA, boxB))
+                    expected.emplace_back(a, b);
+            }
+        }
+        std::sort(expected.begin(), expected.end());
+        std::vector<std::pair<int, int>> reported;
+        bp.UpdatePairs([&](FixtureProxy& x, FixtureProxy& y) {
+            reported.emplace_back(ids[static_cast<std::size_t>(x.ChildIndex)],
+                                  ids[static_cast<std::size_t>(y.ChildIndex)]);
+        });
+        EXPECT_EQ(reported, expected) << "round " << round;
+    }
 }
 
 TEST(DynamicTreeBroadPhase, MoveWithinTheFatBoxAndRemovedProxiesReportNothing)

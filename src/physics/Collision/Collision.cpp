@@ -30,6 +30,47 @@ void SetCircleOnFace(Manifold& manifold, const DVector2& localNormal, const DVec
     manifold.Points[0].Id.SetKey(0);
 }
 
+// FindMaxSeparation for a caller that gives up above `limit`: once one of
+// poly1's normals separates the polygons by more than `limit`, that
+// separation is returned at once (edgeIndex then means nothing); otherwise
+// the result is FindMaxSeparation's. A normal's walk over poly2's vertices
+// ends as soon as its separation, which only falls from vertex to vertex,
+// can neither pass the greatest one so far nor the limit.
+DFloat MaxSeparationUpTo(int& edgeIndex, const PolygonShape& poly1, const Transform& xf1, const PolygonShape& poly2,
+                         const Transform& xf2, DFloat limit)
+{
+    int count1 = poly1.Vertices.Count();
+    int count2 = poly2.Vertices.Count();
+    const auto& n1s = poly1.Normals;
+    const auto& v1s = poly1.Vertices;
+    const auto& v2s = poly2.Vertices;
+    Transform xf = MathUtils::MulT(xf2, xf1);
+
+    int bestIndex = 0;
+    DFloat maxSeparation(-2147483647);
+    for (int i = 0; i < count1; ++i) {
+        DVector2 n = MathUtils::Mul(xf.q, n1s[i]);
+        DVector2 v1 = MathUtils::Mul(xf, v1s[i]);
+
+        DFloat si(2147483647);
+        for (int j = 0; j < count2; ++j) {
+            DFloat sij = DVector2::Dot(n, v2s[j] - v1);
+            if (sij < si)
+                si = sij;
+            if (si <= maxSeparation)
+                break;
+        }
+        if (si > limit)
+            return si;
+        if (si > maxSeparation) {
+            maxSeparation = si;
+            bestIndex = i;
+        }
+    }
+    edgeIndex = bestIndex;
+    return maxSeparation;
+}
+
 } // namespace
 
 void Collision::CollideCircles(Manifold& manifold, const CircleShape& circleA, const Transform& xfA,
@@ -236,12 +277,12 @@ void Collision::CollidePolygons(Manifold& manifold, const PolygonShape& polyA, c
     DFloat totalRadius = polyA.Radius() + polyB.Radius();
 
     int edgeA = 0;
-    DFloat separationA = FindMaxSeparation(edgeA, polyA, xfA, polyB, xfB);
+    DFloat separationA = MaxSeparationUpTo(edgeA, polyA, xfA, polyB, xfB, totalRadius);
     if (separationA > totalRadius)
         return;
 
     int edgeB = 0;
-    DFloat separationB = FindMaxSeparation(edgeB, polyB, xfB, polyA, xfA);
+    DFloat separationB = MaxSeparationUpTo(edgeB, polyB, xfB, polyA, xfA, totalRadius);
     if (separationB > totalRadius)
         return;
 

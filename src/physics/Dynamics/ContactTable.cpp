@@ -36,16 +36,20 @@ void ContactTable::Settle() const
         // Each new contact's place is found by a binary search that starts
         // at the previous one's, and the runs of old contacts between them
         // are copied as blocks.
-        scratch_.resize(entries_.size() + pending_.size());
-        auto out = scratch_.begin();
+        // The merge appends to the emptied scratch array, so that its
+        // entries are written once (not first cleared by a resize).
+        const std::size_t merged = entries_.size() + pending_.size();
+        scratch_.clear();
+        if (scratch_.capacity() < merged)
+            scratch_.reserve(std::max(merged, 2 * scratch_.capacity()));
         auto from = entries_.begin();
         for (const Entry& entry : pending_) {
             auto place = std::upper_bound(from, entries_.end(), entry);
-            out = std::copy(from, place, out);
-            *out++ = entry;
+            scratch_.insert(scratch_.end(), from, place);
+            scratch_.push_back(entry);
             from = place;
         }
-        std::copy(from, entries_.end(), out);
+        scratch_.insert(scratch_.end(), from, entries_.end());
         entries_.swap(scratch_);
     }
     pending_.clear();

@@ -243,11 +243,17 @@ void World::Solve(const TimeStep& step)
             if (b->BodyType() == BodyType::Static || b->TouchingContactCount == 0)
                 continue;
 
-            for (ContactEdge* ce = b->ContactList; ce != nullptr; ce = ce->Next) {
+            // The walk ends at the last touching contact of the list: the
+            // ones after it would all be passed over.
+            int touchingLeft = b->TouchingContactCount;
+            for (ContactEdge* ce = b->ContactList; ce != nullptr && touchingLeft > 0; ce = ce->Next) {
                 Contact* contact = ce->Contact;
+                if (!contact->IsTouching())
+                    continue;
+                --touchingLeft;
                 if (Has(contact->Flags, ContactFlags::Island))
                     continue;
-                if (!contact->Enabled() || !contact->IsTouching())
+                if (!contact->Enabled())
                     continue;
                 if (contact->FixtureA->IsSensor() || contact->FixtureB->IsSensor())
                     continue;
