@@ -1,5 +1,6 @@
 #include "shell/PL_AsyncSceneLoader.h"
 
+#include "assets/AM_Manager.h"
 #include "engine/Debug.h"
 #include "engine/SceneManager.h"
 
@@ -15,7 +16,7 @@ float PL_AsyncSceneLoader::Load()
 {
     if (!_StartLoad) {
         _StartLoad = true;
-        _Async = Engine::SceneManager::LoadSceneAsync(SceneName, Engine::LoadSceneMode::Single);
+        _Async = AssetManage::AM_Manager::LoadSceneAsync(SceneName, Engine::LoadSceneMode::Single);
         if (_Async)
             _Async->SetAllowSceneActivation(true);
         else

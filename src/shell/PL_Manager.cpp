@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "assets/AM_Manager.h"
 #include "core/MessageBoxType.h"
 #include "core/SceneId.h"
 #include "data/config/TextId.h"
 #include "data/config/TextLocalization.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "shell/ILoadingWindow.h"
 #include "shell/ShellHooks.h"
@@ -18,9 +18,6 @@ namespace ProgressLoading {
 namespace {
 
 constexpr const char* kLoadingWindow = "PL_LoadingUI";
-
-// Releases the loaded resources nothing uses any more.
-void ReleaseUnusedResources() { Engine::Resources::UnloadUnusedAssets(); }
 
 } // namespace
 
@@ -167,7 +164,7 @@ Engine::Routine PL_Manager::_CloseLoadingUI()
 
 void PL_Manager::OnLoadEnd()
 {
-    ReleaseUnusedResources();
+    AssetManage::AM_Manager::ReleaseMemory();
     ShellHooks::ShowWaitingQueue();
     if (_UI)
         CloseLoadingUI();
