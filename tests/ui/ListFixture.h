@@ -101,6 +101,62 @@ protected:
              }})},
         };
     }
+
+    // A scroll view `viewSize` big at the canvas centre with the child
+    // "Viewport/Content" holding `layout`, and a list helper of the class
+    // whose cull rectangle is the viewport. The content hangs from the top
+    // of the viewport, pivot at its centre, `contentHeight` high.
+    static nlohmann::json ListObject(const std::string& helperClass, const nlohmann::json& layout,
+                                     Engine::Vector2 viewSize, float contentHeight, bool useCellSize,
+                                     Engine::Vector2 cellSize)
+    {
+        return {
+            {"name", "List"},
+            {"components",
+             nlohmann::json::array({
+                 {{"class", "RectTransform"}, {"fields", {{"sizeDelta", {viewSize.x, viewSize.y}}}}},
+                 {{"class", "Image"}, {"fields", {{"color", {0.12, 0.14, 0.2, 1.0}}}}},
+                 {{"class", "ScrollRect"},
+                  {"fields",
+                   {{"content", {{"ref", "contentRect"}}},
+                    {"viewport", {{"ref", "viewRect"}}},
+                    {"horizontal", false},
+                    {"movementType", 2}}}},
+                 {{"class", helperClass},
+                  {"fields",
+                   {{"UseConfigCellSize", useCellSize},
+                    {"CellSize", {cellSize.x, cellSize.y}},
+                    {"ScrollCullRect", {{"ref", "viewRect"}}}}}},
+             })},
+            {"children",
+             nlohmann::json::array({{
+                 {"name", "Viewport"},
+                 {"components",
+                  nlohmann::json::array({
+                      {{"class", "RectTransform"},
+                       {"id", "viewRect"},
+                       {"fields", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}}},
+                      {{"class", "RectMask2D"}},
+                  })},
+                 {"children",
+                  nlohmann::json::array({{
+                      {"name", "Content"},
+                      {"components",
+                       nlohmann::json::array({
+                           {{"class", "RectTransform"},
+                            {"id", "contentRect"},
+                            {"fields",
+                             {{"anchorMin", {0, 1}},
+                              {"anchorMax", {1, 1}},
+                              {"pivot", {0.5, 0.5}},
+                              {"sizeDelta", {0, contentHeight}},
+                              {"anchoredPosition", {0, -contentHeight / 2}}}}},
+                           layout,
+                       })},
+                  }})},
+             }})},
+        };
+    }
 };
 
 } // namespace uilisttest
