@@ -157,6 +157,47 @@ protected:
              }})},
         };
     }
+
+    // An ExtrScrollView `viewSize` big at the canvas centre, its viewport
+    // filling it and the content hanging from the viewport's top left.
+    static nlohmann::json ScrollViewObject(Engine::Vector2 viewSize)
+    {
+        return {
+            {"name", "ScrollView"},
+            {"components",
+             nlohmann::json::array({
+                 {{"class", "RectTransform"}, {"fields", {{"sizeDelta", {viewSize.x, viewSize.y}}}}},
+                 {{"class", "Image"}, {"fields", {{"color", {0.12, 0.14, 0.2, 1.0}}}}},
+                 {{"class", "ExtrScrollView"},
+                  {"fields",
+                   {{"content", {{"ref", "contentRect"}}},
+                    {"viewport", {{"ref", "viewRect"}}},
+                    {"horizontal", false},
+                    {"movementType", 0}}}},
+             })},
+            {"children",
+             nlohmann::json::array({{
+                 {"name", "Viewport"},
+                 {"components",
+                  nlohmann::json::array({
+                      {{"class", "RectTransform"},
+                       {"id", "viewRect"},
+                       {"fields", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}}},
+                      {{"class", "RectMask2D"}},
+                  })},
+                 {"children",
+                  nlohmann::json::array({{
+                      {"name", "Content"},
+                      {"components",
+                       nlohmann::json::array({
+                           {{"class", "RectTransform"},
+                            {"id", "contentRect"},
+                            {"fields", {{"anchorMin", {0, 1}}, {"anchorMax", {0, 1}}, {"sizeDelta", {0, 0}}}}},
+                       })},
+                  }})},
+             }})},
+        };
+    }
 };
 
 } // namespace uilisttest
