@@ -1,5 +1,8 @@
 #include "ui/GUI_GroupLayoutHelper.h"
 
+#include "ui/GUI_Root.h"
+#include "ui/GUI_Tools.h"
+
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
@@ -54,7 +57,11 @@ void GUI_GroupLayoutHelper::InitHelper()
         Engine::Debug::LogError(DebugName() + ": field ScrollCullRect is not set");
 }
 
-const Engine::Camera* GUI_GroupLayoutHelper::UiCamera() { return nullptr; }
+const Engine::Camera* GUI_GroupLayoutHelper::UiCamera()
+{
+    GUI_Root* root = GUI_Root::Instance();
+    return root != nullptr ? root->UICamera() : nullptr;
+}
 
 std::vector<GUI_ScrollItem*> GUI_GroupLayoutHelper::ScrollItems() const
 {
@@ -85,7 +92,7 @@ void GUI_GroupLayoutHelper::FillItem(int index)
     if (slot == nullptr)
         return;
     slot->AnchorItem(index, _ScrollAction, this);
-    GUI_ScrollItem::AttachUIChild(_ContentRect->transform(), slot->gameObject());
+    GUI_Tools::ObjectTool::AddUIChild(_ContentRect->gameObject(), slot->gameObject(), false);
     if (UseConfigCellSize) {
         if (Engine::LayoutElement* layout = slot->ItemLayout()) {
             layout->PreferredHeight = CellSize.y;

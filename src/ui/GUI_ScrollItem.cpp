@@ -1,21 +1,9 @@
 #include "ui/GUI_ScrollItem.h"
 
 #include "ui/GUI_GroupLayoutHelper.h"
+#include "ui/GUI_Tools.h"
 
 #include "engine/GameObject.h"
-
-void GUI_ScrollItem::AttachUIChild(Engine::Transform* parent, Engine::GameObject* child)
-{
-    if (parent == nullptr || child == nullptr)
-        return;
-    Engine::Transform* t = child->transform();
-    t->SetParent(parent, false);
-    Engine::Vector3 p = t->LocalPosition();
-    t->SetLocalPosition({0.0f, 0.0f, p.z});
-    t->SetLocalRotation(Engine::Quaternion::Identity());
-    t->SetLocalScale(Engine::Vector3::One());
-    child->SetLayer(parent->gameObject()->Layer());
-}
 
 void GUI_ScrollItem::OnInit()
 {
@@ -46,7 +34,7 @@ void GUI_ScrollItem::SetTarget(GUI_LogicObject* logicObject)
 {
     _LogicObject = logicObject;
     if (logicObject != nullptr)
-        AttachUIChild(transform(), logicObject->gameObject());
+        GUI_Tools::ObjectTool::AddUIChild(gameObject(), logicObject->gameObject(), false);
 }
 
 void GUI_ScrollItem::AnchorItem(int itemIndex, ScrollAction action, GUI_GroupLayoutHelper* helper)

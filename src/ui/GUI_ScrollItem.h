@@ -44,10 +44,6 @@ public:
     void SetDirty();
     GUI_ScrollItem* FocusOn();
 
-    // Parents `child` under `parent` without keeping the world placement:
-    // local position (0, 0, z kept), no rotation, scale 1, the parent's layer.
-    static void AttachUIChild(Engine::Transform* parent, Engine::GameObject* child);
-
 private:
     int _LogicIndex = -1;
     Engine::Ref<GUI_LogicObject> _LogicObject;
