@@ -66,8 +66,7 @@ GUI_ScrollItem* GUI_GridLayoutGroupHelper::LocateAtIndex(int index)
         }
         break;
     }
-    case Engine::GridLayoutGroup::Constraint::Flexible:
-        break;
+    case Engine::GridLayoutGroup::Constraint::Flexible: break;
     }
     return slot;
 }

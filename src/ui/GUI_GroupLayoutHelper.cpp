@@ -131,7 +131,8 @@ void GUI_GroupLayoutHelper::RefreshItems()
         return;
     const Engine::Camera* camera = UiCamera();
     for (GUI_ScrollItem* slot : ScrollItems()) {
-        Engine::Vector2 screen = Engine::RectTransformUtility::WorldToScreenPoint(camera, slot->transform()->Position());
+        Engine::Vector2 screen =
+            Engine::RectTransformUtility::WorldToScreenPoint(camera, slot->transform()->Position());
         if (Engine::RectTransformUtility::RectangleContainsScreenPoint(*cull, screen, camera))
             slot->OnEnterScrollView();
         else

@@ -34,9 +34,8 @@ void RegisterListComponents()
     auto extendToggle = ClassRegistry::Register<GUI_ExtendToggleItem>("GUI_ExtendToggleItem");
     ToggleItemFields(extendToggle)
         .Property<std::vector<Engine::MethodBinding>>(
-            "OnSelectItem", [](GUI_ExtendToggleItem& t, std::vector<Engine::MethodBinding> v) {
-                t.OnSelectItem.listeners = std::move(v);
-            })
+            "OnSelectItem", [](GUI_ExtendToggleItem& t,
+                               std::vector<Engine::MethodBinding> v) { t.OnSelectItem.listeners = std::move(v); })
         .Property<std::vector<Engine::MethodBinding>>(
             "OnDeSelectItem", [](GUI_ExtendToggleItem& t, std::vector<Engine::MethodBinding> v) {
                 t.OnDeSelectItem.listeners = std::move(v);

@@ -18,7 +18,8 @@ protected:
     {
         ListFixture::SetUp();
         canvas = MakeCanvas("Canvas");
-        Engine::GameObject* o = MakeTemplate("ScrollView", ScrollViewObject({400, 500}))->Instantiate(canvas->transform());
+        Engine::GameObject* o =
+            MakeTemplate("ScrollView", ScrollViewObject({400, 500}))->Instantiate(canvas->transform());
         ASSERT_NE(o, nullptr) << (errors.empty() ? "" : errors.front());
         view = o->GetComponent<ExtrScrollView>();
         Frame(); // laid out

@@ -101,10 +101,8 @@ TEST_F(GroupLayoutHelperTest, SortGivesTheSlotsTheOrderedDataIndices)
         std::vector<int> logic;
     };
     const Case cases[] = {
-        {"Descending", {5, 9, 7}, true, {1, 2, 0}},
-        {"Ascending", {5, 9, 7}, false, {0, 2, 1}},
-        {"TiesDescending", {4, 4}, true, {0, 1}},
-        {"TiesAscending", {4, 4}, false, {0, 1}},
+        {"Descending", {5, 9, 7}, true, {1, 2, 0}},       {"Ascending", {5, 9, 7}, false, {0, 2, 1}},
+        {"TiesDescending", {4, 4}, true, {0, 1}},         {"TiesAscending", {4, 4}, false, {0, 1}},
         {"NotStable", {2, 1, 2, 1}, false, {1, 3, 2, 0}},
     };
     auto* helper = MakeList<GUI_VerticallayouGroupHelper>("GUI_VerticallayouGroupHelper", kColumn, {400, 300}, 300);
@@ -159,14 +157,10 @@ TEST_F(GroupLayoutHelperTest, LocateAtIndexScrollsAColumnToTheSlot)
 
 TEST_F(GroupLayoutHelperTest, AGridTargetsTheRowOfTheIndex)
 {
-    const nlohmann::json grid = {{"class", "GridLayoutGroup"},
-                                 {"fields",
-                                  {{"cellSize", {100, 100}},
-                                   {"spacing", {10, 10}},
-                                   {"constraint", 1},
-                                   {"constraintCount", 3}}}};
-    auto* helper =
-        MakeList<GUI_GridLayoutGroupHelper>("GUI_GridLayoutGroupHelper", grid, {400, 150}, 320, {100, 100});
+    const nlohmann::json grid = {
+        {"class", "GridLayoutGroup"},
+        {"fields", {{"cellSize", {100, 100}}, {"spacing", {10, 10}}, {"constraint", 1}, {"constraintCount", 3}}}};
+    auto* helper = MakeList<GUI_GridLayoutGroupHelper>("GUI_GridLayoutGroupHelper", grid, {400, 150}, 320, {100, 100});
     ASSERT_NE(helper->Grid(), nullptr);
     helper->FillPage(7);
     // Seven cells in three columns: three rows; index 4 is in row ceil(4, 3) = 2, index 3 in row 1.

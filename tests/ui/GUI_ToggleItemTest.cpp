@@ -121,10 +121,9 @@ TEST_F(ToggleItemTest, ARecycledItemHasNoCallbacksNoGroupAndIsOff)
 {
     auto* group = Engine::GameObject::Create("Group")->AddComponent<Engine::ToggleGroup>();
     auto proto = MakeTemplate("Item", {{"name", "Item"},
-                                       {"components",
-                                        nlohmann::json::array({{{"class", "RectTransform"}},
-                                                               {{"class", "Toggle"}},
-                                                               {{"class", "TestToggleItem"}}})}});
+                                       {"components", nlohmann::json::array({{{"class", "RectTransform"}},
+                                                                             {{"class", "Toggle"}},
+                                                                             {{"class", "TestToggleItem"}}})}});
     GUI_LogicObjectPool pool(proto, 0, 1);
     auto* item = dynamic_cast<TestToggleItem*>(pool.GetOneLogicComponent());
     ASSERT_NE(item, nullptr);
@@ -155,20 +154,18 @@ TEST_F(ToggleItemTest, APageTabReportsItsIndexThroughTheTemplateEvents)
         {"name", "Tabs"},
         {"components", nlohmann::json::array({{{"class", "TabListener"}, {"id", "listener"}}})},
         {"children",
-         nlohmann::json::array({{{"name", "Tab"},
-                                 {"components",
-                                  nlohmann::json::array({
-                                      {{"class", "Toggle"}},
-                                      {{"class", "GUI_ExtendToggleItem"},
-                                       {"fields",
-                                        {{"ToggleIndex", 2},
-                                         {"OnSelectItem",
-                                          nlohmann::json::array(
-                                              {{{"target", {{"ref", "listener"}}}, {"method", "Selected"}}})},
-                                         {"OnDeSelectItem",
-                                          nlohmann::json::array(
-                                              {{{"target", {{"ref", "listener"}}}, {"method", "DeSelected"}}})}}}},
-                                  })}}})},
+         nlohmann::json::array(
+             {{{"name", "Tab"},
+               {"components", nlohmann::json::array({
+                                  {{"class", "Toggle"}},
+                                  {{"class", "GUI_ExtendToggleItem"},
+                                   {"fields",
+                                    {{"ToggleIndex", 2},
+                                     {"OnSelectItem", nlohmann::json::array({{{"target", {{"ref", "listener"}}},
+                                                                              {"method", "Selected"}}})},
+                                     {"OnDeSelectItem", nlohmann::json::array({{{"target", {{"ref", "listener"}}},
+                                                                                {"method", "DeSelected"}}})}}}},
+                              })}}})},
     };
     Engine::GameObject* tabs = MakeTemplate("Tabs", tab)->Instantiate();
     ASSERT_NE(tabs, nullptr) << (errors.empty() ? "" : errors.front());
