@@ -1,10 +1,64 @@
 #include "ui/UiComponents.h"
 
-#include "engine/ClassRegistry.h"
+#include "ui/ExtrScrollItem.h"
+#include "ui/ExtrScrollView.h"
+#include "ui/ExtrToggle.h"
+#include "ui/ExtrToggleGroup.h"
+#include "ui/GUI_ExtendToggleItem.h"
+#include "ui/GUI_GridLayoutGroupHelper.h"
 #include "ui/GUI_Root.h"
+#include "ui/GUI_ScrollItem.h"
+#include "ui/GUI_VerticallayouGroupHelper.h"
 #include "ui/GUI_Window.h"
 #include "ui/PL_LoadingUI.h"
 #include "ui/UIDepth.h"
+
+#include "engine/ClassRegistry.h"
+#include "engine/LoadContext.h"
+#include "engine/ScrollRect.h"
+#include "engine/Toggle.h"
+#include "engine/ToggleGroup.h"
+
+namespace {
+// The pooled lists, toggle items and the recycling scroll view.
+void RegisterListComponents()
+{
+    using Engine::ClassRegistry;
+    ClassRegistry::Register<GUI_ScrollItem>("GUI_ScrollItem");
+    ClassRegistry::Register<GUI_GroupLayoutHelper>("GUI_GroupLayoutHelper")
+        .Field("UseConfigCellSize", &GUI_GroupLayoutHelper::UseConfigCellSize)
+        .Field("CellSize", &GUI_GroupLayoutHelper::CellSize)
+        .Field("ScrollCullRect", &GUI_GroupLayoutHelper::ScrollCullRect);
+    ClassRegistry::Register<GUI_GridLayoutGroupHelper>("GUI_GridLayoutGroupHelper").Inherit<GUI_GroupLayoutHelper>();
+    ClassRegistry::Register<GUI_VerticallayouGroupHelper>("GUI_VerticallayouGroupHelper")
+        .Inherit<GUI_GroupLayoutHelper>();
+    auto extendToggle = ClassRegistry::Register<GUI_ExtendToggleItem>("GUI_ExtendToggleItem");
+    ToggleItemFields(extendToggle)
+        .Property<std::vector<Engine::MethodBinding>>(
+            "OnSelectItem", [](GUI_ExtendToggleItem& t,
+                               std::vector<Engine::MethodBinding> v) { t.OnSelectItem.listeners = std::move(v); })
+        .Property<std::vector<Engine::MethodBinding>>(
+            "OnDeSelectItem", [](GUI_ExtendToggleItem& t, std::vector<Engine::MethodBinding> v) {
+                t.OnDeSelectItem.listeners = std::move(v);
+            });
+    ClassRegistry::Register<ExtrToggleGroup>("ExtrToggleGroup").Inherit<Engine::ToggleGroup>();
+    ClassRegistry::Register<ExtrToggle>("ExtrToggle").Inherit<Engine::Toggle>().Field("id", &ExtrToggle::id);
+    ClassRegistry::Register<ExtrScrollItem>("ExtrScrollItem");
+    ClassRegistry::Register<ExtrScrollView>("ExtrScrollView")
+        .Inherit<Engine::ScrollRect>()
+        .Field("m_cacheNum", &ExtrScrollView::m_cacheNum)
+        .Field("m_layoutDirection", &ExtrScrollView::m_layoutDirection)
+        .Property<std::vector<float>>("m_layout",
+                                      [](ExtrScrollView& v, const std::vector<float>& f) {
+                                          // [spacing, originSpace, trailSpace, offsetInOppsite]
+                                          if (f.size() != 4)
+                                              throw Engine::LoadError(
+                                                  "m_layout is [spacing, originSpace, trailSpace, offsetInOppsite]");
+                                          v.m_layout = ExtrScrollView::Layout(f[0], f[1], f[2], f[3]);
+                                      })
+        .Field("m_assignItemSize", &ExtrScrollView::m_assignItemSize);
+}
+} // namespace
 
 void RegisterUiComponents()
 {
@@ -28,4 +82,5 @@ void RegisterUiComponents()
         .Field("text", &ProgressLoading::PL_LoadingUI::text)
         .Method("OnClose", &ProgressLoading::PL_LoadingUI::OnClose);
     ClassRegistry::Register<UIDepth>("UIDepth").Field("order", &UIDepth::order).Field("isUI", &UIDepth::isUI);
+    RegisterListComponents();
 }
