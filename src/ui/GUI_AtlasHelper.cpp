@@ -27,7 +27,4 @@ bool GUI_AtlasHelper::LoadSprite(const std::string& atlasPath, const std::string
     return sprite != nullptr;
 }
 
-void GUI_AtlasHelper::RefreshHelper()
-{
-    _AtlasFastDic.clear();
-}
+void GUI_AtlasHelper::RefreshHelper() { _AtlasFastDic.clear(); }

@@ -3,10 +3,7 @@
 #include "ui/GUI_RecordReader.h"
 
 namespace {
-bool RootShown(const Engine::Ref<Engine::GameObject>& root)
-{
-    return root && root->ActiveInHierarchy();
-}
+bool RootShown(const Engine::Ref<Engine::GameObject>& root) { return root && root->ActiveInHierarchy(); }
 } // namespace
 
 void GUI_FixedStarBar::ShowStarBar()

@@ -61,15 +61,9 @@ void GUI_MultipleStageSlider::SetStageData(ESliderStage stageType, float maxValu
     const float b = ClampValue(stage2, 0.0f, maxValue - a);
     const float c = ClampValue(stage3, 0.0f, maxValue - a - b);
     switch (stageType) {
-    case ESliderStage::Single:
-        SingleStage(maxValue, a);
-        break;
-    case ESliderStage::Double:
-        DoubleStage(maxValue, a, b, competition);
-        break;
-    case ESliderStage::Trible:
-        TribleStage(maxValue, a, b, c, competition);
-        break;
+    case ESliderStage::Single: SingleStage(maxValue, a); break;
+    case ESliderStage::Double: DoubleStage(maxValue, a, b, competition); break;
+    case ESliderStage::Trible: TribleStage(maxValue, a, b, c, competition); break;
     }
 }
 

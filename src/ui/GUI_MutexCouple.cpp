@@ -1,20 +1,14 @@
 #include "ui/GUI_MutexCouple.h"
 
 #include "ui/GUI_RecordReader.h"
+#include "ui/GUI_Tools.h"
 
-namespace {
-// Sets the object's own flag, only when its state in the hierarchy differs.
-void ActiveObject(Engine::GameObject* go, bool active)
-{
-    if (go != nullptr && go->ActiveInHierarchy() != active)
-        go->SetActive(active);
-}
-} // namespace
+using ObjectTool = GUI_Tools::ObjectTool;
 
 void GUI_MutexCouple::MutexSide(bool positive)
 {
-    ActiveObject(PositiveSide.Get(), positive);
-    ActiveObject(NegativeSide.Get(), !positive);
+    ObjectTool::ActiveObject(PositiveSide.Get(), positive);
+    ObjectTool::ActiveObject(NegativeSide.Get(), !positive);
     mute_ = false;
 }
 
@@ -24,10 +18,7 @@ void GUI_MutexCouple::PositiveSideUp()
     MutexSide(true);
 }
 
-void GUI_MutexCouple::DefaultSideUp()
-{
-    PositiveSideUp();
-}
+void GUI_MutexCouple::DefaultSideUp() { PositiveSideUp(); }
 
 void GUI_MutexCouple::NegativeSideUp()
 {

@@ -1,8 +1,8 @@
 #include "ui/GUI_PlayerMetaInfo.h"
 
 #include "data/config/CSV_b_head_icon.h"
-#include "ui/GUI_AtlasIcon.h"
 #include "ui/GUI_RecordReader.h"
+#include "ui/GUI_Tools.h"
 
 void GUI_PlayerMetaInfo::SetMetaInfo(const std::string& name, std::uint32_t level, std::uint32_t headIconId)
 {
@@ -11,7 +11,7 @@ void GUI_PlayerMetaInfo::SetMetaInfo(const std::string& name, std::uint32_t leve
     if (Level)
         Level->SetText(std::to_string(level));
     if (auto row = CSV_b_head_icon::FindData(static_cast<int>(headIconId)))
-        GUI_AtlasIcon::SetIconByAtlasName(HeadIcon.Get(), HeadIconAtlas, row->Icon);
+        GUI_Tools::IconTool::SetIconByAtlasName(HeadIcon.Get(), HeadIconAtlas, row->Icon);
 }
 
 GUI_PlayerMetaInfo Engine::FieldTraits<GUI_PlayerMetaInfo>::Read(const nlohmann::json& j, LoadContext& ctx)

@@ -1,8 +1,8 @@
 #include "ui/GUI_RankTitleInfo.h"
 
 #include "data/config/CSV_b_division_temlate.h"
-#include "ui/GUI_AtlasIcon.h"
 #include "ui/GUI_RecordReader.h"
+#include "ui/GUI_Tools.h"
 
 #include <string>
 
@@ -47,7 +47,7 @@ void GUI_RankTitleInfo::ShowTitleInfoByAccumulateStar(std::uint32_t diId, std::u
 void GUI_RankTitleInfo::ShowTitleBaseInfo(const CSV_b_division_temlate& row)
 {
     SetShown(TitleRoot, true);
-    GUI_AtlasIcon::SetIconByAtlasName(TitleIcon.Get(), RankIconAtlas, row.Icon);
+    GUI_Tools::IconTool::SetIconByAtlasName(TitleIcon.Get(), RankIconAtlas, row.Icon);
     if (TitleName)
         TitleName->SetText(row.Name);
 }

@@ -3,10 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
-void LirnSpriteAnimation::Awake()
-{
-    ImageSource = GetComponent<Engine::Image>();
-}
+void LirnSpriteAnimation::Awake() { ImageSource = GetComponent<Engine::Image>(); }
 
 void LirnSpriteAnimation::Start()
 {
@@ -56,15 +53,9 @@ void LirnSpriteAnimation::PlayReverse()
     Foward = false;
 }
 
-void LirnSpriteAnimation::Pause()
-{
-    IsPlaying = false;
-}
+void LirnSpriteAnimation::Pause() { IsPlaying = false; }
 
-void LirnSpriteAnimation::Resume()
-{
-    IsPlaying = true;
-}
+void LirnSpriteAnimation::Resume() { IsPlaying = true; }
 
 void LirnSpriteAnimation::Stop()
 {

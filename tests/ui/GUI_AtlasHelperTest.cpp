@@ -3,7 +3,7 @@
 #include "engine/Image.h"
 #include "ui/GUI_Atlas.h"
 #include "ui/GUI_AtlasHelper.h"
-#include "ui/GUI_AtlasIcon.h"
+#include "ui/GUI_Tools.h"
 
 #include <memory>
 
@@ -31,10 +31,10 @@ TEST_F(AtlasHelperTest, AMissingAtlasOrSpriteIsFalseAndNone)
         const char* path;
         const char* sprite;
     } cases[] = {
-        {"GUI/UIAtlas/Atlas_UI_Head_Icon", "Head_99"}, // no such sprite
-        {"GUI/UIAtlas/Atlas_Nowhere", "Head_01"},      // no such resource
-        {"GUI/UIAtlas/", "Head_01"},                   // no atlas name
-        {"Tools/ArtCharacter", "Head_01"},             // a template, not an atlas
+        {"GUI/UIAtlas/Atlas_UI_Head_Icon", "Head_99"},           // no such sprite
+        {"GUI/UIAtlas/Atlas_Nowhere", "Head_01"},                // no such resource
+        {"GUI/UIAtlas/", "Head_01"},                             // no atlas name
+        {"Tools/ArtCharacter", "Head_01"},                       // a template, not an atlas
         {"../assets/GUI/UIAtlas/Atlas_UI_Head_Icon", "Head_01"}, // refused
     };
     for (const auto& c : cases) {
@@ -48,15 +48,15 @@ TEST_F(AtlasHelperTest, AMissingAtlasOrSpriteIsFalseAndNone)
 TEST_F(AtlasHelperTest, AMissingSpriteLeavesTheImageUnchanged)
 {
     auto* image = Make("Icon")->AddComponent<Engine::Image>();
-    GUI_AtlasIcon::SetIconByAtlasName(image, "Atlas_UI_Head_Icon", "Head_05");
+    GUI_Tools::IconTool::SetIconByAtlasName(image, "Atlas_UI_Head_Icon", "Head_05");
     ASSERT_NE(image->GetSprite(), nullptr);
     const SpriteRef shown = image->GetSprite();
 
-    GUI_AtlasIcon::SetIconByAtlasName(image, "Atlas_UI_Head_Icon", "Head_77");
+    GUI_Tools::IconTool::SetIconByAtlasName(image, "Atlas_UI_Head_Icon", "Head_77");
     EXPECT_EQ(image->GetSprite(), shown);
-    GUI_AtlasIcon::SetIconByAtlasName(image, "Atlas_Nowhere", "Head_05");
+    GUI_Tools::IconTool::SetIconByAtlasName(image, "Atlas_Nowhere", "Head_05");
     EXPECT_EQ(image->GetSprite(), shown);
-    GUI_AtlasIcon::SetIconByAtlasName(nullptr, "Atlas_UI_Head_Icon", "Head_05");
+    GUI_Tools::IconTool::SetIconByAtlasName(nullptr, "Atlas_UI_Head_Icon", "Head_05");
 }
 
 TEST_F(AtlasHelperTest, TheNameIndexIsBuiltOncePerAtlasUntilTheHelperIsRefreshed)

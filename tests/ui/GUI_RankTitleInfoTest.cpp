@@ -21,7 +21,8 @@ protected:
         info.TitleName = Make("Name", root)->AddComponent<Engine::Text>();
         info.TitleStarBar.StarBarRoot = Make("StarBar", root);
         for (int i = 0; i < 5; ++i)
-            info.TitleStarBar.Stars.push_back(MakeCouple("Star" + std::to_string(i), info.TitleStarBar.StarBarRoot.Get()));
+            info.TitleStarBar.Stars.push_back(
+                MakeCouple("Star" + std::to_string(i), info.TitleStarBar.StarBarRoot.Get()));
         info.DigitalStarRoot = Make("Digital", root);
         info.StarNum = Make("StarNum", info.DigitalStarRoot.Get())->AddComponent<Engine::Text>();
     }
