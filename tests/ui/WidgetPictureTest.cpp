@@ -21,9 +21,8 @@ bool Near(Engine::Color a, Engine::Color b)
     return std::fabs(a.r - b.r) < 0.06f && std::fabs(a.g - b.g) < 0.06f && std::fabs(a.b - b.b) < 0.06f;
 }
 
-const char* const kAtlases[] = {"Atlas_UI_Head_Icon", "Atlas_UI_Rank_Icon", "Atlas_Mode_pic",
-                                "Atlas_Player_Icon",  "Atlas_Skill_Icon",   "Atlas_Small_Pic",
-                                "Atlas_UI_BattleIcon", "Atlas_UI_Season"};
+const char* const kAtlases[] = {"Atlas_UI_Head_Icon", "Atlas_UI_Rank_Icon", "Atlas_Mode_pic",      "Atlas_Player_Icon",
+                                "Atlas_Skill_Icon",   "Atlas_Small_Pic",    "Atlas_UI_BattleIcon", "Atlas_UI_Season"};
 
 class WidgetPictureTest : public WidgetFixture {
 protected:
