@@ -1,11 +1,11 @@
 #include "ui/GUI_Tools.h"
 
-#include "engine/Atlas.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "ui/GUI_AtlasHelper.h"
 
 #include <cxxabi.h>
 
@@ -107,16 +107,15 @@ void GUI_Tools::IconTool::SetIcon(Engine::Image* image, const std::string& atlas
 {
     if (image == nullptr)
         return;
-    auto atlas = Engine::Resources::Load<Engine::Atlas>(atlasPath);
-    auto sprite = atlas ? atlas->GetSprite(spriteName) : nullptr;
-    if (sprite)
+    std::shared_ptr<const Engine::Sprite> sprite;
+    if (GUI_AtlasHelper::LoadSprite(atlasPath, spriteName, sprite))
         image->SetSprite(std::move(sprite));
 }
 
 void GUI_Tools::IconTool::SetIconByAtlasName(Engine::Image* image, const std::string& atlasName,
                                              const std::string& spriteName)
 {
-    SetIcon(image, std::string(Engine::Atlas::Folder) + atlasName, spriteName);
+    SetIcon(image, std::string(GUI_AtlasHelper::AtlasFolder) + atlasName, spriteName);
 }
 
 // TextTool, SliderTool

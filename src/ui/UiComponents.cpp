@@ -1,23 +1,27 @@
 #include "ui/UiComponents.h"
 
+#include "engine/ClassRegistry.h"
+#include "engine/LoadContext.h"
+#include "engine/PresentationComponents.h"
+#include "engine/ScrollRect.h"
+#include "engine/Toggle.h"
+#include "engine/ToggleGroup.h"
 #include "ui/ExtrScrollItem.h"
 #include "ui/ExtrScrollView.h"
 #include "ui/ExtrToggle.h"
 #include "ui/ExtrToggleGroup.h"
 #include "ui/GUI_ExtendToggleItem.h"
 #include "ui/GUI_GridLayoutGroupHelper.h"
+#include "ui/GUI_GroupLayoutHelper.h"
+#include "ui/GUI_HorizentalSlipAutoFocus.h"
+#include "ui/GUI_MultipleStageSlider.h"
 #include "ui/GUI_Root.h"
 #include "ui/GUI_ScrollItem.h"
 #include "ui/GUI_VerticallayouGroupHelper.h"
 #include "ui/GUI_Window.h"
+#include "ui/LirnSpriteAnimation.h"
 #include "ui/PL_LoadingUI.h"
 #include "ui/UIDepth.h"
-
-#include "engine/ClassRegistry.h"
-#include "engine/LoadContext.h"
-#include "engine/ScrollRect.h"
-#include "engine/Toggle.h"
-#include "engine/ToggleGroup.h"
 
 namespace {
 // The pooled lists, toggle items and the recycling scroll view.
@@ -83,4 +87,23 @@ void RegisterUiComponents()
         .Method("OnClose", &ProgressLoading::PL_LoadingUI::OnClose);
     ClassRegistry::Register<UIDepth>("UIDepth").Field("order", &UIDepth::order).Field("isUI", &UIDepth::isUI);
     RegisterListComponents();
+    ClassRegistry::Register<GUI_MultipleStageSlider>("GUI_MultipleStageSlider")
+        .Field("StageType", &GUI_MultipleStageSlider::StageType)
+        .Field("StageContainer", &GUI_MultipleStageSlider::StageContainer)
+        .Field("StageImage", &GUI_MultipleStageSlider::StageImage)
+        .Field("StageProgressText", &GUI_MultipleStageSlider::StageProgressText)
+        .Field("StageMinWidth", &GUI_MultipleStageSlider::StageMinWidth)
+        .Field("StageGapWidth", &GUI_MultipleStageSlider::StageGapWidth);
+    ClassRegistry::Register<LirnSpriteAnimation>("LirnSpriteAnimation")
+        .Field("FPS", &LirnSpriteAnimation::FPS)
+        .Field("SpriteFrames", &LirnSpriteAnimation::SpriteFrames)
+        .Field("AutoPlay", &LirnSpriteAnimation::AutoPlay)
+        .Field("Loop", &LirnSpriteAnimation::Loop)
+        .Method("Play", &LirnSpriteAnimation::Play)
+        .Method("PlayReverse", &LirnSpriteAnimation::PlayReverse)
+        .Method("Pause", &LirnSpriteAnimation::Pause)
+        .Method("Resume", &LirnSpriteAnimation::Resume)
+        .Method("Stop", &LirnSpriteAnimation::Stop)
+        .Method("Rewind", &LirnSpriteAnimation::Rewind);
+    GUI_HorizentalSlipAutoFocus::Register("GUI_HorizentalSlipAutoFocus");
 }
