@@ -240,6 +240,8 @@ def element_atlas():
         {"name": "DizzyArea", "shape": "circle", "size": [140, 140], "fill": "#9b59b650", "outline": "#6c3483",
          "outlineWidth": 4, "label": "@"},
         rect("Block", [100, 100], "#a0a4ab", 8, outline="#50545b", outlineWidth=3),
+        {"name": "GuideTarget", "shape": "circle", "size": [120, 120], "fill": "#5fd3e070", "outline": "#137a8a",
+         "outlineWidth": 6, "parts": [part("circle", [35, 35], [50, 50], "#137a8a")]},
     ]
     return s
 
