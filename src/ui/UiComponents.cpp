@@ -1,5 +1,45 @@
 #include "ui/UiComponents.h"
 
 #include "engine/ClassRegistry.h"
+#include "ui/GUI_TweenAlpha.h"
+#include "ui/GUI_TweenPosition.h"
+#include "ui/GUI_TweenRotation.h"
+#include "ui/GUI_TweenScale.h"
+#include "ui/GUI_Tweener.h"
 
-void RegisterUiComponents() {}
+namespace {
+
+void RegisterTweens()
+{
+    using Engine::ClassRegistry;
+    ClassRegistry::Register<GUI_Tweener>("GUI_Tweener")
+        .Field("method", &GUI_Tweener::method)
+        .Field("style", &GUI_Tweener::style)
+        .Field("animationCurve", &GUI_Tweener::animationCurve)
+        .Field("delay", &GUI_Tweener::delay)
+        .Field("duration", &GUI_Tweener::duration)
+        .Field("steeperCurves", &GUI_Tweener::steeperCurves);
+    ClassRegistry::Register<GUI_TweenAlpha>("GUI_TweenAlpha")
+        .Inherit<GUI_Tweener>()
+        .Field("from", &GUI_TweenAlpha::from)
+        .Field("to", &GUI_TweenAlpha::to)
+        .Field("TweenType", &GUI_TweenAlpha::TweenType)
+        .Field("_TargetCountType", &GUI_TweenAlpha::_TargetCountType);
+    ClassRegistry::Register<GUI_TweenPosition>("GUI_TweenPosition")
+        .Inherit<GUI_Tweener>()
+        .Field("from", &GUI_TweenPosition::from)
+        .Field("to", &GUI_TweenPosition::to)
+        .Field("worldSpace", &GUI_TweenPosition::worldSpace);
+    ClassRegistry::Register<GUI_TweenRotation>("GUI_TweenRotation")
+        .Inherit<GUI_Tweener>()
+        .Field("from", &GUI_TweenRotation::from)
+        .Field("to", &GUI_TweenRotation::to);
+    ClassRegistry::Register<GUI_TweenScale>("GUI_TweenScale")
+        .Inherit<GUI_Tweener>()
+        .Field("from", &GUI_TweenScale::from)
+        .Field("to", &GUI_TweenScale::to);
+}
+
+} // namespace
+
+void RegisterUiComponents() { RegisterTweens(); }
