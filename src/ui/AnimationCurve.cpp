@@ -7,7 +7,10 @@ AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(key
     std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
-AnimationCurve AnimationCurve::Identity() { return AnimationCurve({{0.0f, 0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f}}); }
+AnimationCurve AnimationCurve::Identity()
+{
+    return AnimationCurve({{0.0f, 0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f}});
+}
 
 float AnimationCurve::Evaluate(float time) const
 {
@@ -17,8 +20,8 @@ float AnimationCurve::Evaluate(float time) const
         return keys_.front().value;
     if (!(time < keys_.back().time))
         return keys_.back().value;
-    auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                 [](float t, const Keyframe& k) { return t < k.time; });
+    auto next =
+        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& k1 = *next;
     const Keyframe& k0 = *(next - 1);
     const float span = k1.time - k0.time;
@@ -49,7 +52,7 @@ AnimationCurve Engine::FieldTraits<AnimationCurve>::Read(const nlohmann::json& j
 }
 
 std::optional<AnimationCurve> Engine::FieldTraits<std::optional<AnimationCurve>>::Read(const nlohmann::json& j,
-                                                                                     LoadContext& ctx)
+                                                                                       LoadContext& ctx)
 {
     if (j.is_null())
         return std::nullopt;

@@ -55,7 +55,7 @@ float GUI_TweenAlpha::Value()
     case ETweenType::Sprite:
         if (multiple)
             return !_SpriteRenderGroup.empty() && _SpriteRenderGroup.front() ? _SpriteRenderGroup.front()->GetColor().a
-                                                                              : 1.0f;
+                                                                             : 1.0f;
         return _SpriteRender ? _SpriteRender->GetColor().a : 1.0f;
     case ETweenType::TextMesh:
         if (multiple)

@@ -39,11 +39,10 @@ void GUI_TweenPosition::Play(Engine::Vector3 targetPosition, Callback onfinished
     PlayForward(std::move(onfinished));
 }
 
-GUI_TweenPosition* GUI_TweenPosition::Begin(Engine::GameObject* go, float duration, Engine::Vector3 pos,
-                                            Method method, Style style, Callback onfinished)
+GUI_TweenPosition* GUI_TweenPosition::Begin(Engine::GameObject* go, float duration, Engine::Vector3 pos, Method method,
+                                            Style style, Callback onfinished)
 {
-    GUI_TweenPosition* comp =
-        GUI_Tweener::Begin<GUI_TweenPosition>(go, duration, method, style, std::move(onfinished));
+    GUI_TweenPosition* comp = GUI_Tweener::Begin<GUI_TweenPosition>(go, duration, method, style, std::move(onfinished));
     if (comp == nullptr)
         return nullptr;
     comp->from = comp->Value();
@@ -55,8 +54,7 @@ GUI_TweenPosition* GUI_TweenPosition::Begin(Engine::GameObject* go, float durati
 GUI_TweenPosition* GUI_TweenPosition::Begin(Engine::GameObject* go, float duration, Engine::Vector3 pos,
                                             bool worldSpace, Method method, Style style, Callback onfinished)
 {
-    GUI_TweenPosition* comp =
-        GUI_Tweener::Begin<GUI_TweenPosition>(go, duration, method, style, std::move(onfinished));
+    GUI_TweenPosition* comp = GUI_Tweener::Begin<GUI_TweenPosition>(go, duration, method, style, std::move(onfinished));
     if (comp == nullptr)
         return nullptr;
     comp->worldSpace = worldSpace;

@@ -23,8 +23,7 @@ void GUI_TweenRotation::OnUpdate(float factor, bool) { SetValue(from * (1.0f - f
 GUI_TweenRotation* GUI_TweenRotation::Begin(Engine::GameObject* go, float duration, Engine::Vector3 rotation,
                                             Method method, Style style, Callback onfinished)
 {
-    GUI_TweenRotation* comp =
-        GUI_Tweener::Begin<GUI_TweenRotation>(go, duration, method, style, std::move(onfinished));
+    GUI_TweenRotation* comp = GUI_Tweener::Begin<GUI_TweenRotation>(go, duration, method, style, std::move(onfinished));
     if (comp == nullptr)
         return nullptr;
     comp->from = comp->Value();

@@ -25,7 +25,8 @@ public:
 
     // From the current value to rotation; see GUI_Tweener::Begin.
     static GUI_TweenRotation* Begin(Engine::GameObject* go, float duration, Engine::Vector3 rotation,
-                                  Method method = Method::Linear, Style style = Style::Once, Callback onfinished = {});
+                                    Method method = Method::Linear, Style style = Style::Once,
+                                    Callback onfinished = {});
 
 protected:
     void OnUpdate(float factor, bool isFinished) override;

@@ -24,7 +24,7 @@ public:
 
     // From the current value to scale; see GUI_Tweener::Begin.
     static GUI_TweenScale* Begin(Engine::GameObject* go, float duration, Engine::Vector3 scale,
-                                  Method method = Method::Linear, Style style = Style::Once, Callback onfinished = {});
+                                 Method method = Method::Linear, Style style = Style::Once, Callback onfinished = {});
 
 protected:
     void OnUpdate(float factor, bool isFinished) override;

@@ -121,8 +121,7 @@ float GUI_Tweener::Ease(Method method, bool steeper, float factor)
 {
     float v = Clamp01(factor);
     switch (method) {
-    case Method::Linear:
-        break;
+    case Method::Linear: break;
     case Method::EaseIn:
         v = 1.0f - std::sin((1.0f - v) * kHalfPi);
         if (steeper)
@@ -145,12 +144,8 @@ float GUI_Tweener::Ease(Method method, bool steeper, float factor)
             v = sign * v * 0.5f + 0.5f;
         }
         break;
-    case Method::BounceIn:
-        v = BounceLogic(v);
-        break;
-    case Method::BounceOut:
-        v = 1.0f - BounceLogic(1.0f - v);
-        break;
+    case Method::BounceIn: v = BounceLogic(v); break;
+    case Method::BounceOut: v = 1.0f - BounceLogic(1.0f - v); break;
     }
     return v;
 }

@@ -2,9 +2,11 @@
 
 #include <utility>
 
-MessageArg::MessageArg(std::string tag, std::string content, bool show, EMessageType type,
-                       EMessageQueueType queueType)
-    : MessageTag(std::move(tag)), MessageContent(std::move(content)), Show(show), MessageType(type),
+MessageArg::MessageArg(std::string tag, std::string content, bool show, EMessageType type, EMessageQueueType queueType)
+    : MessageTag(std::move(tag)),
+      MessageContent(std::move(content)),
+      Show(show),
+      MessageType(type),
       MessageQueueType(queueType)
 {
 }

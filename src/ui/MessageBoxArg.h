@@ -26,8 +26,12 @@ public:
                   bool useMsgBtnAndTitle)
         : MessageArg("", std::move(message), true, EMessageType::MESSAGE_TYPE_CONFIRM_AND_CANCEL,
                      EMessageQueueType::MESSAGE_QUEUE_TYPE_QUEUE),
-          Title(std::move(title)), ButtonConfirm(std::move(confirmText)), ButtonCancel(std::move(cancelText)),
-          UseMsgBtnAndTitle(useMsgBtnAndTitle), OnConfirm(std::move(onConfirm)), OnCancel(std::move(onCancel)),
+          Title(std::move(title)),
+          ButtonConfirm(std::move(confirmText)),
+          ButtonCancel(std::move(cancelText)),
+          UseMsgBtnAndTitle(useMsgBtnAndTitle),
+          OnConfirm(std::move(onConfirm)),
+          OnCancel(std::move(onCancel)),
           BoxType(boxType)
     {
     }

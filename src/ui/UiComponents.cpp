@@ -1,6 +1,11 @@
 #include "ui/UiComponents.h"
 
 #include "engine/ClassRegistry.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "ui/GUI_ErrorTip.h"
+#include "ui/GUI_MessageBox.h"
+#include "ui/GUI_MessageTip.h"
 #include "ui/GUI_Root.h"
 #include "ui/GUI_TweenAlpha.h"
 #include "ui/GUI_TweenPosition.h"
@@ -43,6 +48,37 @@ void RegisterTweens()
         .Field("to", &GUI_TweenScale::to);
 }
 
+// The message windows, after GUI_Window (their fields build on its).
+void RegisterMessageWindows()
+{
+    using Engine::ClassRegistry;
+    ClassRegistry::Register<GUI_ErrorTip>("GUI_ErrorTip")
+        .Inherit<GUI_Window>()
+        .Field("Content", &GUI_ErrorTip::Content)
+        .Field("TweenAlpha", &GUI_ErrorTip::TweenAlpha)
+        .Field("TweenScale", &GUI_ErrorTip::TweenScale)
+        .Field("TweenPostion", &GUI_ErrorTip::TweenPostion)
+        .Method("BeginShow", &GUI_ErrorTip::BeginShow);
+    ClassRegistry::Register<GUI_MessageTip>("GUI_MessageTip")
+        .Inherit<GUI_Window>()
+        .Field("Content", &GUI_MessageTip::Content)
+        .Field("TweenAlpha", &GUI_MessageTip::TweenAlpha)
+        .Field("TweenScale", &GUI_MessageTip::TweenScale)
+        .Field("TweenPostion", &GUI_MessageTip::TweenPostion)
+        .Method("BeginShow", &GUI_MessageTip::BeginShow);
+    ClassRegistry::Register<GUI_MessageBox>("GUI_MessageBox")
+        .Inherit<GUI_Window>()
+        .Field("Title", &GUI_MessageBox::Title)
+        .Field("Message", &GUI_MessageBox::Message)
+        .Field("ConfirmLabel", &GUI_MessageBox::ConfirmLabel)
+        .Field("CancelLabel", &GUI_MessageBox::CancelLabel)
+        .Field("ConfirmIcon", &GUI_MessageBox::ConfirmIcon)
+        .Field("CancelIcon", &GUI_MessageBox::CancelIcon)
+        .Method("Confirm", &GUI_MessageBox::Confirm)
+        .Method("Cancel", &GUI_MessageBox::Cancel)
+        .Method("OnButtonCloseClicked", &GUI_MessageBox::OnButtonCloseClicked);
+}
+
 } // namespace
 
 void RegisterUiComponents()
@@ -62,4 +98,5 @@ void RegisterUiComponents()
         .Field("_ScreenScaler", &GUI_Root::_ScreenScaler);
     ClassRegistry::Register<UIDepth>("UIDepth").Field("order", &UIDepth::order).Field("isUI", &UIDepth::isUI);
     RegisterTweens();
+    RegisterMessageWindows();
 }

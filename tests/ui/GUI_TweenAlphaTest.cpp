@@ -1,4 +1,5 @@
 // What the alpha tween fades: the UI element, a group, sprites or text meshes.
+#include "ui/GUI_TweenAlpha.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
@@ -9,7 +10,6 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
 #include "engine/Time.h"
-#include "ui/GUI_TweenAlpha.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 // The tween clock, styles and easing, driven frame by frame on the test clock.
+#include "ui/GUI_Tweener.h"
 #include "engine/ClassRegistry.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
@@ -9,7 +10,6 @@
 #include "ui/GUI_TweenPosition.h"
 #include "ui/GUI_TweenRotation.h"
 #include "ui/GUI_TweenScale.h"
-#include "ui/GUI_Tweener.h"
 #include "ui/UiComponents.h"
 
 #include <gtest/gtest.h>
@@ -120,14 +120,13 @@ TEST_P(WrapTest, FactorWrapsByStyle)
     EXPECT_TRUE(probe->Enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Styles, WrapTest,
-    ::testing::Values(WrapCase{Style::PingPong, true, 0.9f, 0.3f, 0.8f, false, 0.8f},
-                      WrapCase{Style::PingPong, false, 0.1f, 0.3f, 0.2f, true, 0.2f},
-                      WrapCase{Style::Loop, true, 0.9f, 0.3f, 0.2f, true, 0.2f},
-                      // Loop in reverse never wraps: the factor drifts below 0
-                      // and the start value is shown.
-                      WrapCase{Style::Loop, false, 0.1f, 0.3f, -0.2f, false, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(Styles, WrapTest,
+                         ::testing::Values(WrapCase{Style::PingPong, true, 0.9f, 0.3f, 0.8f, false, 0.8f},
+                                           WrapCase{Style::PingPong, false, 0.1f, 0.3f, 0.2f, true, 0.2f},
+                                           WrapCase{Style::Loop, true, 0.9f, 0.3f, 0.2f, true, 0.2f},
+                                           // Loop in reverse never wraps: the factor drifts below 0
+                                           // and the start value is shown.
+                                           WrapCase{Style::Loop, false, 0.1f, 0.3f, -0.2f, false, 0.0f}));
 
 TEST_F(TweenTest, OnceRunEndsPastTheEndWithTheEndValueAndItsCallback)
 {
@@ -217,18 +216,14 @@ TEST_P(EaseTest, MethodShapesTheFactor)
 
 INSTANTIATE_TEST_SUITE_P(
     Methods, EaseTest,
-    ::testing::Values(EaseCase{Method::Linear, false, 0.3f, 0.3f}, EaseCase{Method::Linear, false, 1.7f, 1.0f},
-                      EaseCase{Method::EaseIn, false, 0.5f, 0.29289322f},
-                      EaseCase{Method::EaseIn, true, 0.5f, 0.08578644f},
-                      EaseCase{Method::EaseOut, false, 0.5f, 0.70710678f},
-                      EaseCase{Method::EaseOut, true, 0.5f, 0.91421356f},
-                      EaseCase{Method::EaseInOut, false, 0.25f, 0.09084506f},
-                      EaseCase{Method::EaseInOut, true, 0.25f, 0.01650565f},
-                      EaseCase{Method::EaseInOut, true, 0.75f, 0.98349435f},
-                      EaseCase{Method::BounceIn, false, 0.2f, 0.3025f},
-                      EaseCase{Method::BounceIn, false, 0.5f, 0.765625f},
-                      EaseCase{Method::BounceOut, false, 0.0f, 0.0f},
-                      EaseCase{Method::BounceOut, false, -0.5f, 0.0f}));
+    ::testing::Values(
+        EaseCase{Method::Linear, false, 0.3f, 0.3f}, EaseCase{Method::Linear, false, 1.7f, 1.0f},
+        EaseCase{Method::EaseIn, false, 0.5f, 0.29289322f}, EaseCase{Method::EaseIn, true, 0.5f, 0.08578644f},
+        EaseCase{Method::EaseOut, false, 0.5f, 0.70710678f}, EaseCase{Method::EaseOut, true, 0.5f, 0.91421356f},
+        EaseCase{Method::EaseInOut, false, 0.25f, 0.09084506f}, EaseCase{Method::EaseInOut, true, 0.25f, 0.01650565f},
+        EaseCase{Method::EaseInOut, true, 0.75f, 0.98349435f}, EaseCase{Method::BounceIn, false, 0.2f, 0.3025f},
+        EaseCase{Method::BounceIn, false, 0.5f, 0.765625f}, EaseCase{Method::BounceOut, false, 0.0f, 0.0f},
+        EaseCase{Method::BounceOut, false, -0.5f, 0.0f}));
 
 TEST(BounceTest, BounceOfOneIsExactlyOne) { EXPECT_EQ(GUI_Tweener::BounceLogic(1.0f), 1.0f); }
 
@@ -282,10 +277,10 @@ std::vector<BeginCase> BeginCases()
          [](Engine::GameObject* go) { return go->transform()->LocalScale(); }, target},
         {"Rotation",
          [](Engine::GameObject* go, float d, GUI_Tweener::Callback cb) {
-             return GUI_TweenRotation::Begin(go, d, {0.0f, 0.0f, 90.0f}, Method::Linear, Style::Once,
-                                             std::move(cb));
+             return GUI_TweenRotation::Begin(go, d, {0.0f, 0.0f, 90.0f}, Method::Linear, Style::Once, std::move(cb));
          },
-         [](Engine::GameObject* go) { return go->transform()->LocalEulerAngles(); }, {0.0f, 0.0f, 90.0f}},
+         [](Engine::GameObject* go) { return go->transform()->LocalEulerAngles(); },
+         {0.0f, 0.0f, 90.0f}},
     };
 }
 
