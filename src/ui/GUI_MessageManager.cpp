@@ -81,9 +81,8 @@ void GUI_MessageManager::ShowMessage(const std::string& message, MessageBoxType 
 }
 
 void GUI_MessageManager::ShowMessage(const std::string& title, const std::string& message,
-                                     const std::string& confirmText, const std::string& cancelText,
-                                     Callback onConfirm, Callback onCancel, MessageBoxType boxType,
-                                     bool useMsgBtnAndTitle)
+                                     const std::string& confirmText, const std::string& cancelText, Callback onConfirm,
+                                     Callback onCancel, MessageBoxType boxType, bool useMsgBtnAndTitle)
 {
     ShowMessage(std::make_shared<MessageBoxArg>(title, message, confirmText, cancelText, std::move(onConfirm),
                                                 std::move(onCancel), boxType, useMsgBtnAndTitle));
@@ -100,18 +99,17 @@ std::string GUI_MessageManager::GetConfirmButton(MessageBoxType boxType)
 {
     switch (boxType) {
     case MessageBoxType::Confirm:
-    case MessageBoxType::ConfirmAndCancell:
-        return TextLocalization::GetLocalizationText("Confirm");
-    case MessageBoxType::RetryAndCancell:
-        return TextLocalization::GetLocalizationText("Retry");
-    case MessageBoxType::ReconnectAndCancell:
-        return TextLocalization::GetLocalizationText("Reconnect");
-    default:
-        return TextLocalization::GetLocalizationText("Cancel");
+    case MessageBoxType::ConfirmAndCancell: return TextLocalization::GetLocalizationText("Confirm");
+    case MessageBoxType::RetryAndCancell: return TextLocalization::GetLocalizationText("Retry");
+    case MessageBoxType::ReconnectAndCancell: return TextLocalization::GetLocalizationText("Reconnect");
+    default: return TextLocalization::GetLocalizationText("Cancel");
     }
 }
 
-std::string GUI_MessageManager::GetCancelButton(MessageBoxType) { return TextLocalization::GetLocalizationText("Cancel"); }
+std::string GUI_MessageManager::GetCancelButton(MessageBoxType)
+{
+    return TextLocalization::GetLocalizationText("Cancel");
+}
 
 GUI_MessageManager::ArgPtr GUI_MessageManager::GetNextMessage(int type)
 {

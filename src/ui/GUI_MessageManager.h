@@ -109,11 +109,8 @@ void GUI_MessageManager::ShowMessage(const ArgPtr& arg)
             if (T* window = manager->ShowWindowWithName<T>(windowName, false))
                 window->ShowMessage(arg);
             return;
-        case EMessageQueueType::MESSAGE_QUEUE_TYPE_QUEUE:
-            QueueMessage(arg);
-            return;
-        default:
-            return; // dropped
+        case EMessageQueueType::MESSAGE_QUEUE_TYPE_QUEUE: QueueMessage(arg); return;
+        default: return; // dropped
         }
     }
     if (T* window = manager->ShowWindowWithName<T>(windowName, false))

@@ -69,8 +69,9 @@ TEST_F(MessageFixture, BoxWithoutButtonsCentresItsMessage)
 TEST_F(MessageFixture, SecondBoxWaitsAndComesInTheSameWindowAfterTheFirstsCallback)
 {
     std::vector<std::string> calls;
-    Messages().ShowMessage("first", MessageBoxType::ConfirmAndCancell, [&] { calls.push_back("first confirm"); },
-                           [&] { calls.push_back("first cancel"); });
+    Messages().ShowMessage(
+        "first", MessageBoxType::ConfirmAndCancell, [&] { calls.push_back("first confirm"); },
+        [&] { calls.push_back("first cancel"); });
     Messages().ShowMessage("second", MessageBoxType::Confirm, [&] { calls.push_back("second confirm"); });
     GUI_MessageBox* box = Shown<GUI_MessageBox>();
     ASSERT_NE(box, nullptr);

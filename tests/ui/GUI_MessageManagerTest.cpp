@@ -22,15 +22,15 @@ TEST_P(ErrorTipRuleTest, ResultCodeFindsItsText)
 {
     const CodeCase& c = GetParam();
     // Rows of the test's own: a silent code and a code of its own text.
-    Messages()._MessagesInfo["ErrorCode_10401"] = std::make_shared<MessageArg>(
-        "ErrorCode_10401", "silent", false, EMessageType::MESSAGE_TYPE_ERROR,
-        EMessageQueueType::MESSAGE_QUEUE_TYPE_SEIZE);
-    Messages()._MessagesInfo["ErrorCode_10402"] = std::make_shared<MessageArg>(
-        "ErrorCode_10402", "verify failed", true, EMessageType::MESSAGE_TYPE_ERROR,
-        EMessageQueueType::MESSAGE_QUEUE_TYPE_SEIZE);
-    Messages()._MessagesInfo["Error_Net_Default"] = std::make_shared<MessageArg>(
-        "Error_Net_Default", "network trouble", false, EMessageType::MESSAGE_TYPE_ERROR,
-        EMessageQueueType::MESSAGE_QUEUE_TYPE_SEIZE); // its show flag is not consulted
+    Messages()._MessagesInfo["ErrorCode_10401"] =
+        std::make_shared<MessageArg>("ErrorCode_10401", "silent", false, EMessageType::MESSAGE_TYPE_ERROR,
+                                     EMessageQueueType::MESSAGE_QUEUE_TYPE_SEIZE);
+    Messages()._MessagesInfo["ErrorCode_10402"] =
+        std::make_shared<MessageArg>("ErrorCode_10402", "verify failed", true, EMessageType::MESSAGE_TYPE_ERROR,
+                                     EMessageQueueType::MESSAGE_QUEUE_TYPE_SEIZE);
+    Messages()._MessagesInfo["Error_Net_Default"] =
+        std::make_shared<MessageArg>("Error_Net_Default", "network trouble", false, EMessageType::MESSAGE_TYPE_ERROR,
+                                     EMessageQueueType::MESSAGE_QUEUE_TYPE_SEIZE); // its show flag is not consulted
     if (c.withoutDefaultRow)
         Messages()._MessagesInfo.erase("Error_Net_Default");
 
@@ -40,15 +40,15 @@ TEST_P(ErrorTipRuleTest, ResultCodeFindsItsText)
     EXPECT_TRUE(errors.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, ErrorTipRuleTest,
-    ::testing::Values(CodeCase{"SilentRow", 10401, true, false, false, ""},
-                      CodeCase{"OwnRow", 10402, true, false, true, "verify failed"},
-                      CodeCase{"DefaultRowWithCode", 10999, true, false, true, "network trouble :10999"},
-                      CodeCase{"DefaultNotAskedFor", 10999, false, false, true, "ErrorCode_10999"},
-                      CodeCase{"NeitherRow", 10999, true, true, true, "ErrorCode_10999"},
-                      CodeCase{"NegativeCode", -3, false, false, true, "ErrorCode_-3"}),
-    [](const ::testing::TestParamInfo<CodeCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Codes, ErrorTipRuleTest,
+                         ::testing::Values(CodeCase{"SilentRow", 10401, true, false, false, ""},
+                                           CodeCase{"OwnRow", 10402, true, false, true, "verify failed"},
+                                           CodeCase{"DefaultRowWithCode", 10999, true, false, true,
+                                                    "network trouble :10999"},
+                                           CodeCase{"DefaultNotAskedFor", 10999, false, false, true, "ErrorCode_10999"},
+                                           CodeCase{"NeitherRow", 10999, true, true, true, "ErrorCode_10999"},
+                                           CodeCase{"NegativeCode", -3, false, false, true, "ErrorCode_-3"}),
+                         [](const ::testing::TestParamInfo<CodeCase>& p) { return std::string(p.param.name); });
 
 TEST_F(MessageFixture, GameTableHasTheFallbackAndASilentCode)
 {
@@ -90,8 +90,7 @@ class PolicyTest : public MessageFixture, public ::testing::WithParamInterface<P
 TEST_P(PolicyTest, TagShownWhileAnErrorTipIsUpFollowsItsRow)
 {
     const PolicyCase& c = GetParam();
-    Messages()._MessagesInfo["Test_Tag"] =
-        std::make_shared<MessageArg>("Test_Tag", "tagged", true, c.type, c.policy);
+    Messages()._MessagesInfo["Test_Tag"] = std::make_shared<MessageArg>("Test_Tag", "tagged", true, c.type, c.policy);
     ASSERT_TRUE(Messages().ShowErrorTip("shown", false));
     EXPECT_TRUE(Messages().ShowErrorTip("Test_Tag", true));
     EXPECT_EQ(Waiting(c.wantQueue), c.wantWaiting);
@@ -105,17 +104,17 @@ TEST_P(PolicyTest, TagShownWhileAnErrorTipIsUpFollowsItsRow)
 
 INSTANTIATE_TEST_SUITE_P(
     Policies, PolicyTest,
-    ::testing::Values(
-        PolicyCase{"Drop", EMessageType::MESSAGE_TYPE_ERROR, EMessageQueueType::MESSAGE_QUEUE_TYPE_DROP,
-                   EMessageType::MESSAGE_TYPE_ERROR, 0, "shown"},
-        PolicyCase{"NoPolicy", EMessageType::MESSAGE_TYPE_ERROR, EMessageQueueType::NONE,
-                   EMessageType::MESSAGE_TYPE_ERROR, 0, "shown"},
-        PolicyCase{"Queue", EMessageType::MESSAGE_TYPE_ERROR, EMessageQueueType::MESSAGE_QUEUE_TYPE_QUEUE,
-                   EMessageType::MESSAGE_TYPE_ERROR, 1, "shown"},
-        PolicyCase{"QueueOfTheRowsType", EMessageType::MESSAGE_TYPE_SUCCESS,
-                   EMessageQueueType::MESSAGE_QUEUE_TYPE_QUEUE, EMessageType::MESSAGE_TYPE_SUCCESS, 1, "shown"},
-        PolicyCase{"Seize", EMessageType::MESSAGE_TYPE_ERROR, EMessageQueueType::MESSAGE_QUEUE_TYPE_SEIZE,
-                   EMessageType::MESSAGE_TYPE_ERROR, 0, "tagged"}),
+    ::testing::Values(PolicyCase{"Drop", EMessageType::MESSAGE_TYPE_ERROR, EMessageQueueType::MESSAGE_QUEUE_TYPE_DROP,
+                                 EMessageType::MESSAGE_TYPE_ERROR, 0, "shown"},
+                      PolicyCase{"NoPolicy", EMessageType::MESSAGE_TYPE_ERROR, EMessageQueueType::NONE,
+                                 EMessageType::MESSAGE_TYPE_ERROR, 0, "shown"},
+                      PolicyCase{"Queue", EMessageType::MESSAGE_TYPE_ERROR, EMessageQueueType::MESSAGE_QUEUE_TYPE_QUEUE,
+                                 EMessageType::MESSAGE_TYPE_ERROR, 1, "shown"},
+                      PolicyCase{"QueueOfTheRowsType", EMessageType::MESSAGE_TYPE_SUCCESS,
+                                 EMessageQueueType::MESSAGE_QUEUE_TYPE_QUEUE, EMessageType::MESSAGE_TYPE_SUCCESS, 1,
+                                 "shown"},
+                      PolicyCase{"Seize", EMessageType::MESSAGE_TYPE_ERROR, EMessageQueueType::MESSAGE_QUEUE_TYPE_SEIZE,
+                                 EMessageType::MESSAGE_TYPE_ERROR, 0, "tagged"}),
     [](const ::testing::TestParamInfo<PolicyCase>& p) { return std::string(p.param.name); });
 
 TEST_F(MessageFixture, KindOutsideTheQueuesIsNeitherShownNorQueued)

@@ -13,13 +13,13 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "ui/ErrorTipArg.h"
 #include "ui/GUI_ErrorTip.h"
 #include "ui/GUI_Manager.h"
 #include "ui/GUI_MessageBox.h"
 #include "ui/GUI_MessageManager.h"
 #include "ui/GUI_MessageTip.h"
 #include "ui/GUI_Root.h"
-#include "ui/ErrorTipArg.h"
 #include "ui/UiComponents.h"
 
 #include <gtest/gtest.h>
