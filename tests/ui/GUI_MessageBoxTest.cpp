@@ -3,9 +3,8 @@
 
 #include "engine/Button.h"
 #include "engine/Image.h"
-#include "engine/Template.h"
-#include "ui/AnimationCurve.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace messagetest {

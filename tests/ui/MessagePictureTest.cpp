@@ -5,6 +5,7 @@
 #include "engine/Image.h"
 #include "engine/Presentation.h"
 #include "engine/backends/sdl/SdlBackend.h"
+#include "ui/CommonMessageArg.h"
 
 #include <cmath>
 #include <memory>
@@ -82,6 +83,19 @@ TEST_F(MessagePictureTest, RetryBoxAndErrorTipDrawOverTheWindow)
     EXPECT_TRUE(Near(backend->PixelAt(400, 140), {0.72f, 0.16f, 0.16f})) << "the error tip above the box";
     const Engine::Color corner = backend->PixelAt(20, 700);
     EXPECT_TRUE(Near(corner, {0.55f * 0.45f, 0.78f * 0.45f, 0.62f * 0.45f})) << corner.r << " " << corner.g;
+}
+
+TEST_F(MessagePictureTest, PlainTipDrawsBelowTheMiddleOverTheWindow)
+{
+    Backdrop();
+    ASSERT_TRUE((Messages().ShowMessage<GUI_MessageTip, CommonMessageArg>(
+        "Tip_Common", EMessageType::MESSAGE_TYPE_COMMON, true, EMessageQueueType::MESSAGE_QUEUE_TYPE_QUEUE)));
+    Seconds(0.5);
+    ASSERT_TRUE(backend->SavePng(std::string(QUORVEL_PICTURE_DIR) + "/MessageTip.png"));
+    EXPECT_TRUE(errors.empty());
+    // The tip's dark panel under the middle; the backdrop undimmed elsewhere.
+    EXPECT_TRUE(Near(backend->PixelAt(400, 360 + 250), {0x2b / 255.0f, 0x3a / 255.0f, 0x55 / 255.0f}));
+    EXPECT_TRUE(Near(backend->PixelAt(20, 360), {0.55f, 0.78f, 0.62f}));
 }
 
 } // namespace
