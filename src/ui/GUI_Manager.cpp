@@ -10,6 +10,7 @@
 #include "ui/GUI_Tools.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -184,9 +185,23 @@ void GUI_Manager::HideAllWindow()
 {
     while (!_DisplayWindowsDic.GetAllDisplayWindow().empty()) {
         std::string name = _DisplayWindowsDic.GetAllDisplayWindow().front();
-        HideWindowWithName(name);
-        _DisplayWindowsDic.Forget(name); // a hide that did not unregister must not stop the walk
+        SweepHide(name);
     }
+}
+
+void GUI_Manager::SweepHide(const std::string& windowName)
+{
+    GUI_Window* found = nullptr;
+    _DisplayWindowsDic.TryGetWindow(windowName, found);
+    Engine::Ref<GUI_Window> window(found);
+    try {
+        HideWindowWithName(windowName);
+    } catch (const std::exception& error) {
+        // One window's hook must not leave the others on screen.
+        Engine::Debug::LogException(error, "GUI_Manager: hiding " + windowName);
+        ReleaseWindowRes(window.Get());
+    }
+    _DisplayWindowsDic.Forget(windowName); // a hide that did not unregister must not stop the walk
 }
 
 void GUI_Manager::ClearOnUnload()
@@ -200,8 +215,7 @@ void GUI_Manager::ClearOnUnload()
             ++index;
             continue;
         }
-        HideWindowWithName(name);
-        _DisplayWindowsDic.Forget(name); // a hide that did not unregister must not stop the walk
+        SweepHide(name);
     }
 }
 

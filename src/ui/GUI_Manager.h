@@ -121,6 +121,9 @@ private:
     GUI_Manager() = default;
 
     void SortWindow();
+    // Hides for the sweeps: a window whose hooks throw is logged, destroyed
+    // and forgotten, and the sweep goes on.
+    void SweepHide(const std::string& windowName);
 
     std::map<std::string, GUI_WindowInfo> _WindowInfoDic;
     std::deque<std::string> _WaitingQueue;

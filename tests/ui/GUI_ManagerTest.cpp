@@ -159,6 +159,21 @@ TEST_F(GUI_ManagerTest, TheSweepOverUnmarkedWindowsHidesAllOfThem)
     EXPECT_EQ(hides, (std::vector<std::string>{"WindowA", "WindowB", "WindowLow"}));
 }
 
+TEST_F(GUI_ManagerTest, AWindowThatThrowsWhileHiddenDoesNotStopTheSweep)
+{
+    Manager().ShowWindowWithName("A");
+    auto* b = Manager().ShowWindowWithName<RecordingWindow>("B");
+    Manager().ShowWindowWithName("Low");
+    b->ThrowOnHide = true;
+    Engine::Ref<GameObject> bObject(b->WindowObject());
+    Manager().ClearOnUnload();
+    EXPECT_TRUE(Manager().DisplayedWindows().GetAllDisplayWindow().empty());
+    EXPECT_TRUE(ErrorMentions({"thrown while hiding", "B"}));
+    Frame();
+    EXPECT_FALSE(bObject);
+    EXPECT_TRUE(DrawingOrder().empty());
+}
+
 TEST_F(GUI_ManagerTest, AWindowWhoseObjectWentIsDroppedWithoutHooksAndCanBeShownAgain)
 {
     GUI_Window* a = Manager().ShowWindowWithName("A");

@@ -38,9 +38,16 @@ inline std::vector<std::string>& Trace()
 // was active and whether the manager listed it at that moment.
 class RecordingWindow : public GUI_Window {
 public:
+    bool ThrowOnHide = false;
+
     void PreShowWindow() override { Note("PreShow"); }
     void PostShowWindow() override { Note("PostShow"); }
-    void PreHideWindow() override { Note("PreHide"); }
+    void PreHideWindow() override
+    {
+        Note("PreHide");
+        if (ThrowOnHide)
+            throw std::runtime_error("thrown while hiding");
+    }
     void PostHideWindow() override { Note("PostHide"); }
 
 protected:

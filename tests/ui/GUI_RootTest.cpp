@@ -1,0 +1,109 @@
+#include "WindowTestSupport.h"
+
+#include "engine/LayerMask.h"
+#include "engine/SceneManager.h"
+#include "engine/SpriteRenderer.h"
+#include "ui/UIDepth.h"
+
+namespace uitest {
+namespace {
+
+class GUI_RootTest : public WindowFixture {};
+
+TEST_F(GUI_RootTest, ASecondRootDestroysItsOwnObject)
+{
+    EXPECT_EQ(GUI_Root::Instance(), root);
+    auto* other = Engine::GameObject::Create("OtherRoot");
+    Engine::Ref<Engine::GameObject> otherRef(other);
+    other->AddComponent<GUI_Root>();
+    Frame();
+    EXPECT_FALSE(otherRef);
+    EXPECT_EQ(GUI_Root::Instance(), root);
+    EXPECT_EQ(root->GUIRootObject(), uiRoot);
+}
+
+TEST_F(GUI_RootTest, TheRootIsNoneOnceItsObjectIsDestroyed)
+{
+    Engine::Destroy(uiRoot);
+    Frame();
+    EXPECT_EQ(GUI_Root::Instance(), nullptr);
+}
+
+TEST_F(GUI_RootTest, FindReachesChildrenByNameOrPathInactiveOnesIncluded)
+{
+    Manager().ShowWindowWithName("Lobby");
+    EXPECT_NE(root->Find("WindowLobby"), nullptr);
+    Engine::GameObject* dot = root->Find("WindowLobby/Bar/SeasonDot");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_FALSE(dot->ActiveSelf());
+    EXPECT_EQ(root->Find("Bar"), nullptr); // not a direct child
+    EXPECT_EQ(root->Find(""), nullptr);
+}
+
+TEST_F(GUI_RootTest, LayersAreShownAndHiddenByName)
+{
+    const int ui = Engine::LayerMask::NameToLayer("UI");
+    ASSERT_GE(ui, 0);
+    root->HideLayer("UI");
+    EXPECT_EQ(root->CullingMask() & (1u << ui), 0u);
+    EXPECT_NE(root->CullingMask() & 1u, 0u);
+    root->ShowLayer("UI");
+    EXPECT_NE(root->CullingMask() & (1u << ui), 0u);
+
+    const std::uint32_t before = root->CullingMask();
+    root->HideLayer("NoSuchLayer");
+    EXPECT_EQ(root->CullingMask(), before);
+    EXPECT_TRUE(ErrorMentions({"NoSuchLayer"}));
+}
+
+TEST_F(GUI_RootTest, TheRootSurvivesASceneChange)
+{
+    Manager().ShowWindowWithName("Kept");
+    ASSERT_TRUE(Engine::SceneManager::LoadScene(0));
+    Frame();
+    EXPECT_EQ(GUI_Root::Instance(), root);
+    EXPECT_NE(root->Find("WindowKept"), nullptr);
+}
+
+class UIDepthTest : public WindowFixture {};
+
+TEST_F(UIDepthTest, AUIObjectGetsACanvasOfItsOwnSwitchedWithIt)
+{
+    auto* object = Engine::GameObject::Create("Tip", uiRoot->transform());
+    object->SetActive(false);
+    auto* depth = object->AddComponent<UIDepth>();
+    depth->order = 7;
+    object->SetActive(true);
+    Engine::Canvas* canvas = object->GetComponent<Engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(depth->TargetCanvas(), canvas);
+    EXPECT_TRUE(canvas->OverrideSorting());
+    EXPECT_EQ(canvas->SortingOrder(), 7);
+
+    depth->SetEnabled(false);
+    EXPECT_FALSE(canvas->Enabled());
+    depth->SetEnabled(true);
+    EXPECT_TRUE(canvas->Enabled());
+}
+
+TEST_F(UIDepthTest, AnObjectOutsideTheUIOrdersItsActiveRenderers)
+{
+    auto* object = Engine::GameObject::Create("Effect");
+    object->SetActive(false);
+    auto* own = object->AddComponent<Engine::SpriteRenderer>();
+    auto* shown = Engine::GameObject::Create("Shown", object->transform())->AddComponent<Engine::SpriteRenderer>();
+    auto* hiddenObject = Engine::GameObject::Create("Hidden", object->transform());
+    auto* hidden = hiddenObject->AddComponent<Engine::SpriteRenderer>();
+    hiddenObject->SetActive(false);
+    auto* depth = object->AddComponent<UIDepth>();
+    depth->order = 4;
+    depth->isUI = false;
+    object->SetActive(true);
+    EXPECT_EQ(own->SortingOrder(), 4);
+    EXPECT_EQ(shown->SortingOrder(), 4);
+    EXPECT_EQ(hidden->SortingOrder(), 0);
+    EXPECT_EQ(object->GetComponent<Engine::Canvas>(), nullptr);
+}
+
+} // namespace
+} // namespace uitest
