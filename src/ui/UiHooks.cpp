@@ -9,6 +9,7 @@
 #include "ui/GUI_Manager.h"
 #include "ui/GUI_ReminderManager.h"
 #include "ui/GUI_Root.h"
+#include "ui/MessageHooks.h"
 
 #include <exception>
 #include <string>
@@ -129,6 +130,8 @@ void UiHooks::Install()
         if (AudioManager* audio = AudioManager::Instance())
             audio->PlaySound(sound, 0.0f);
     };
+    // Tips and boxes of the layers below.
+    MessageHooks::Install();
 }
 
 void UiHooks::Uninstall()
@@ -149,5 +152,6 @@ void UiHooks::Uninstall()
     BattleHooks::SetUIObjectActive = saved.setUIObjectActive;
     DataCenterHooks::HideWindowWithName = saved.storeHide;
     GUI_Window::ResetSoundPlayer();
+    MessageHooks::Uninstall();
     saved = Saved{};
 }
