@@ -1,6 +1,7 @@
 #include "ui/UiHooks.h"
 
 #include "battle/BattleHooks.h"
+#include "battle/elements/CrowDieAni.h"
 #include "data/DataCenterHooks.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -9,7 +10,9 @@
 #include "ui/GUI_Manager.h"
 #include "ui/GUI_ReminderManager.h"
 #include "ui/GUI_Root.h"
+#include "ui/GUI_Tweener.h"
 #include "ui/MessageHooks.h"
+#include "ui/UIHelper.h"
 
 #include <exception>
 #include <string>
@@ -130,6 +133,15 @@ void UiHooks::Install()
         if (AudioManager* audio = AudioManager::Instance())
             audio->PlaySound(sound, 0.0f);
     };
+    // A destroyed crown's effect plays its tweens, then goes; without any
+    // there is nothing to wait for.
+    CrowDieAni::PlayTweens = [](Engine::GameObject& object, std::function<void()> onEnd) {
+        if (object.GetComponentsInChildren<GUI_Tweener>(true).empty()) {
+            onEnd();
+            return;
+        }
+        UIHelper::PlayTweenerAni(&object, std::move(onEnd), true, true);
+    };
     // Tips and boxes of the layers below.
     MessageHooks::Install();
 }
@@ -153,5 +165,6 @@ void UiHooks::Uninstall()
     DataCenterHooks::HideWindowWithName = saved.storeHide;
     GUI_Window::ResetSoundPlayer();
     MessageHooks::Uninstall();
+    CrowDieAni::PlayTweens = nullptr;
     saved = Saved{};
 }

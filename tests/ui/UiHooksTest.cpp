@@ -1,8 +1,12 @@
 #include "WindowTestSupport.h"
 
 #include "battle/BattleHooks.h"
+#include "battle/elements/CrowDieAni.h"
 #include "data/DataCenterHooks.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "shell/ShellHooks.h"
+#include "ui/GUI_TweenScale.h"
 #include "ui/UiHooks.h"
 
 namespace uitest {
@@ -37,6 +41,30 @@ TEST_F(UiHooksTest, TheShellShowsHidesAndSweepsThroughTheManager)
 
     ShellHooks::InitWindows(); // reads the table again, forgetting what was shown
     EXPECT_TRUE(Manager().DisplayedWindows().GetAllDisplayWindow().empty());
+}
+
+// A destroyed crown's effect goes when its tweens have played, or at once
+// when it has none to wait for.
+TEST_F(UiHooksTest, ACrownsDeathEffectGoesWhenItsTweensEnd)
+{
+    auto* tweened = Engine::GameObject::Create("TweenedEffect");
+    CrowDieAni* withTweens = tweened->AddComponent<CrowDieAni>();
+    GUI_TweenScale* scale = tweened->AddComponent<GUI_TweenScale>();
+    scale->duration = 0.5f;
+    scale->SetEnabled(false);
+    auto* plain = Engine::GameObject::Create("PlainEffect");
+    CrowDieAni* withoutTweens = plain->AddComponent<CrowDieAni>();
+    Engine::Ref<Engine::GameObject> tweenedRef(tweened), plainRef(plain);
+
+    withTweens->Play();
+    withoutTweens->Play();
+    Frame();
+    EXPECT_EQ(plainRef.Get(), nullptr);
+    EXPECT_NE(tweenedRef.Get(), nullptr);
+    Frame(20); // a third of a second
+    EXPECT_NE(tweenedRef.Get(), nullptr);
+    Frame(20);
+    EXPECT_EQ(tweenedRef.Get(), nullptr);
 }
 
 TEST_F(UiHooksTest, TheBattleAndTheStoreFindShowAndHideByName)
