@@ -1,5 +1,11 @@
 #include "shell/ShellComponents.h"
 
 #include "engine/ClassRegistry.h"
+#include "shell/GameApplication.h"
+#include "shell/GameSceneManager.h"
 
-void RegisterShellComponents() {}
+void RegisterShellComponents()
+{
+    Engine::ClassRegistry::Register<GameApplication>("GameApplication");
+    Engine::ClassRegistry::Register<GameSceneManager>("GameSceneManager");
+}
