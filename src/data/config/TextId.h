@@ -16,4 +16,5 @@ struct TextId {
     static constexpr const char* EnterBattleFail = "EnterBattleFail";
     static constexpr const char* GuideComplete = "GuideComplete";
     static constexpr const char* CommunicationFailure = "CommunicationFailure";
+    static constexpr const char* SceneLoadFail = "SceneLoadFail";
 };

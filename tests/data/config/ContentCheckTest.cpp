@@ -689,6 +689,7 @@ TEST_F(ContentCheckTest, TextsHoldEveryIdTheGameAsksFor)
         TextId::EnterBattleFail,
         TextId::GuideComplete,
         TextId::CommunicationFailure,
+        TextId::SceneLoadFail,
         "ServerMaintenance",
         "GetRankInfoFaild",
         "GuidePlayerName",
