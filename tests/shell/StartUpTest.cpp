@@ -25,6 +25,10 @@
 #include "network/NetworkManager.h"
 #include "shell/GameApplication.h"
 #include "shell/GameSceneManager.h"
+#include "shell/PL_AssetLoading.h"
+#include "shell/PL_AsyncSceneLoader.h"
+#include "shell/PL_LoginProgress.h"
+#include "shell/PL_Manager.h"
 #include "shell/ShellHooks.h"
 
 namespace {
@@ -45,8 +49,6 @@ protected:
                                                         Engine::LogType) {
             if (message.rfind("start-up: ", 0) == 0)
                 trace.push_back(message.substr(10));
-            else if (message.find("start-up loading") != std::string::npos)
-                trace.push_back("loading run");
         });
         ShellHooks::InitWindows = [this] { trace.push_back("InitWindows"); };
         ShellHooks::InitReminders = [this] { trace.push_back("InitReminders"); };
@@ -73,13 +75,29 @@ protected:
         std::filesystem::remove(prefs_, ignored);
     }
 
-    // The start scene's object with the two start-up components, as a load
-    // of the start scene makes it.
-    static Engine::GameObject* StartSceneObject()
+    // The start scene's objects with the start-up components and the
+    // loading pipeline, as a load of the start scene makes them; the object
+    // of the two start-up components.
+    Engine::GameObject* StartSceneObject()
     {
         auto* object = Engine::GameObject::Create("GameApplication");
         object->AddComponent<GameApplication>();
         object->AddComponent<GameSceneManager>();
+        Engine::GameObject::Create("PL_Manager")->AddComponent<ProgressLoading::PL_Manager>();
+        if (startToken_ == 0)
+            startToken_ = ProgressLoading::PL_Manager::Instance()->SendStartMsg.Add([this](ProgressLoading::LoadingIndex) {
+                auto* manager = ProgressLoading::PL_Manager::Instance();
+                std::string run = "loading run:";
+                for (const auto& step : manager->Processors()) {
+                    if (dynamic_cast<ProgressLoading::PL_AssetLoading*>(step.get()) != nullptr)
+                        run += " assets";
+                    else if (dynamic_cast<ProgressLoading::PL_LoginProgress*>(step.get()) != nullptr)
+                        run += " login";
+                    else if (auto* scene = dynamic_cast<ProgressLoading::PL_AsyncSceneLoader*>(step.get()))
+                        run += " scene " + scene->SceneName;
+                }
+                trace.push_back(run);
+            });
         return object;
     }
     static void Loaded(int buildIndex)
@@ -98,7 +116,10 @@ private:
     Engine::TestClock clock_;
     std::filesystem::path prefs_;
     Engine::Debug::Token logToken_ = 0;
+    std::uint64_t startToken_ = 0;
 };
+
+constexpr const char* kStartRun = "loading run: assets login scene Main";
 
 const std::vector<std::string> kInitialisations = {
     "DataCenter.RegisterHandler", "DataCenter.ReadStoreData",   "LoginHelper.RegisterHandler",
@@ -111,7 +132,7 @@ TEST_F(StartUpTest, InitialisesInOrderBeforeTheStartSceneLoadsItsLoadingRun)
     StartSceneObject();
     Loaded(0);
     std::vector<std::string> expected = kInitialisations;
-    expected.insert(expected.end(), {"InitWindows", "InitReminders", "ClearOnUnload", "loading run"});
+    expected.insert(expected.end(), {"InitWindows", "InitReminders", "ClearOnUnload", "show PL_LoadingUI", kStartRun});
     EXPECT_EQ(trace, expected);
     ASSERT_NE(GameApplication::Instance(), nullptr);
     ASSERT_NE(GameSceneManager::Instance(), nullptr);
@@ -167,7 +188,7 @@ TEST_F(StartUpTest, TheStartSceneAgainRunsTheLoadingOnceAndNoSecondStartUp)
     trace.clear();
     Engine::GameObject* second = StartSceneObject();
     Loaded(0);
-    EXPECT_EQ(trace, (std::vector<std::string>{"ClearOnUnload", "loading run"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"ClearOnUnload", "show PL_LoadingUI", kStartRun}));
     Engine::FrameLoop::Step(0.1);
     // The copy removed its own object; the first one stays in charge.
     EXPECT_EQ(Engine::Ref<Engine::GameObject>(second).Get(), nullptr);
