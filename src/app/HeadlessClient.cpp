@@ -51,11 +51,21 @@ void HeadlessClient::Install()
     BattleMapLoader::Install();
 }
 
-void HeadlessClient::StartUp(const std::optional<LoginServer>& server, Engine::Backend* presentation)
+void HeadlessClient::Prepare(Engine::Backend* presentation)
 {
     Engine::FrameLoop::Reset();
     Engine::Presentation::SetBackend(presentation);
     Install();
+}
+
+void HeadlessClient::StartUp(const std::optional<LoginServer>& server, Engine::Backend* presentation)
+{
+    Prepare(presentation);
+    EnterGame(server);
+}
+
+void HeadlessClient::EnterGame(const std::optional<LoginServer>& server)
+{
     DefaultConfig::ClearOverrides();
     if (server) {
         DefaultConfig::SetOverride("ServerIp", server->ip);

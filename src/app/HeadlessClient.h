@@ -32,10 +32,14 @@ public:
     // the scene components of every layer, the window layer's hooks and the
     // loading of a new battle's map scene on its ready notice.
     static void Install();
-    // A fresh engine, Install, then the start scene (build index 0): the
-    // start-up in its order, then the loading run that logs in (at the given
-    // server, else at the defaults file's) and loads the lobby scene.
-    // With a presentation backend (a window), frames are drawn and heard.
+    // A fresh engine (drawing and sounding through the backend when one is
+    // given: a window) and Install.
+    static void Prepare(Engine::Backend* presentation = nullptr);
+    // The start scene (build index 0): the start-up in its order, then the
+    // loading run that logs in (at the given server, else at the defaults
+    // file's) and loads the lobby scene.
+    static void EnterGame(const std::optional<LoginServer>& server = std::nullopt);
+    // Prepare, then EnterGame.
     static void StartUp(const std::optional<LoginServer>& server = std::nullopt,
                         Engine::Backend* presentation = nullptr);
     // Stops the network threads (the application's quitting event) and

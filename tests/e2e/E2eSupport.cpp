@@ -301,7 +301,8 @@ void ClientTest::SetUp()
     std::filesystem::create_directories(prefsDir);
     Engine::PlayerPrefs::SetStorePath(prefsDir / "prefs.json");
     DataCenter::ClearStore();
-    HeadlessClient::StartUp();
+    // The start scene comes with the first login, which it makes.
+    HeadlessClient::Prepare();
     startSceneLogin = true;
     progressToken = LoginHelper::OnProgress.Add([this](float value) { progress.push_back(value); });
     finishedToken = LoginHelper::OnFinished.Add([this](bool success) { finished.push_back(success); });
@@ -321,9 +322,6 @@ void ClientTest::TearDown()
 
 std::optional<bool> ClientTest::LogIn(const ServerProcess& server, int netTimeoutMs, std::chrono::milliseconds patience)
 {
-    // No frame has run since the start scene loaded, so its loading run's
-    // login has not begun: it goes to this server.
-    HeadlessClient::InitLogin("127.0.0.1", server.GetPorts().login, netTimeoutMs);
     // The subscription outlives this call when the login never ends.
     auto result = std::make_shared<std::optional<bool>>();
     if (std::exchange(startSceneLogin, false)) {
@@ -332,6 +330,7 @@ std::optional<bool> ClientTest::LogIn(const ServerProcess& server, int netTimeou
             LoginHelper::OnFinished.Remove(*token);
             *result = success;
         });
+        HeadlessClient::EnterGame(HeadlessClient::LoginServer{"127.0.0.1", server.GetPorts().login, netTimeoutMs});
         HeadlessClient::RunUntil([&] { return result->has_value(); }, patience);
         // A login of the start scene ends in the lobby scene.
         if (result->value_or(false)) {
@@ -339,6 +338,7 @@ std::optional<bool> ClientTest::LogIn(const ServerProcess& server, int netTimeou
         }
         return *result;
     }
+    HeadlessClient::InitLogin("127.0.0.1", server.GetPorts().login, netTimeoutMs);
     HeadlessClient::BeginLogin([result](bool success) { *result = success; });
     HeadlessClient::RunUntil([&] { return result->has_value(); }, patience);
     return *result;
