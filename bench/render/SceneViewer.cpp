@@ -21,7 +21,6 @@
 // tried under a virtual X server: `xvfb-run -a quorvel-view Map_WindValley`.
 #include "ai/AIComponents.h"
 #include "battle/BattleComponents.h"
-#include "battle/BattleHooks.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleSceneComponents.h"
 #include "battle/DriverNormal.h"
@@ -34,7 +33,6 @@
 #include "data/config/Constants.h"
 #include "data/config/DefaultConfig.h"
 #include "engine/Application.h"
-#include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/ClassRegistry.h"
 #include "engine/Clock.h"
@@ -52,6 +50,8 @@
 #include "physics/components/KRDebugDrawComponent.h"
 #include "physics/components/PhysicsComponents.h"
 #include "presentation/PlayerPresentation.h"
+#include "shell/AudioManager.h"
+#include "shell/ShellComponents.h"
 
 #include <array>
 #include <cmath>
@@ -148,20 +148,6 @@ protected:
     }
 };
 
-// The battle's music through one audio source: "BGM_Battle_01" plays the
-// clip "Audio/Music_Battle_01".
-Engine::AudioSource* gMusic = nullptr;
-void PlayMusic(const std::string& name, float delay)
-{
-    if (gMusic == nullptr)
-        return;
-    std::string clip = name.rfind("BGM_", 0) == 0 ? "Music_" + name.substr(4) : name;
-    gMusic->SetClip(Engine::Resources::Load<Engine::AudioClip>("Audio/" + clip));
-    gMusic->SetLoop(true);
-    gMusic->SetVolume(0.6f);
-    gMusic->PlayDelayed(delay);
-}
-
 int Usage()
 {
     std::fprintf(
@@ -231,12 +217,11 @@ int main(int argc, char** argv)
 
     auto* keeper = Engine::GameObject::Create("Viewer");
     Engine::DontDestroyOnLoad(keeper);
-    gMusic = keeper->AddComponent<Engine::AudioSource>();
-    BattleHooks::PlayMusic = PlayMusic;
-    BattleHooks::StopMusic = [] {
-        if (gMusic != nullptr)
-            gMusic->Stop();
-    };
+    // The game's audio manager plays the battle music and the local
+    // player's sounds from the sound table.
+    RegisterShellComponents();
+    AudioManager::CreateInstance();
+    AudioManager::InstallHooks();
 
     bool isScene = what.find('/') == std::string::npos;
     if (what == "Guide") {

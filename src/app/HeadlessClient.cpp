@@ -22,6 +22,7 @@
 #include "network/NetworkHooks.h"
 #include "network/NetworkManager.h"
 #include "physics/components/PhysicsComponents.h"
+#include "screens/ScreenComponents.h"
 #include "shell/GameSceneManager.h"
 #include "shell/PL_Manager.h"
 #include "shell/ShellComponents.h"
@@ -47,6 +48,7 @@ void HeadlessClient::Install()
     RegisterAIComponents();
     RegisterShellComponents();
     RegisterUiComponents();
+    RegisterScreenComponents();
     UiHooks::Install();
     BattleMapLoader::Install();
 }

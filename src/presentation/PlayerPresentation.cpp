@@ -17,6 +17,7 @@
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
 #include "presentation/PlayerLook.h"
+#include "presentation/PlayerSoundHooks.h"
 #include "presentation/SkinAnimations.h"
 
 #include <string>
@@ -306,12 +307,14 @@ bool PlayerPresentation::PlaySound(Player&, const std::string& name)
 {
     if (Player::IsFastForwarding())
         return false;
-    Engine::AudioSource* source = sounds_.PlaySound(name);
+    Engine::AudioSource* source = PlayerSoundHooks::PlaySound(name);
     return source != nullptr && source->Loop();
 }
 
 bool PlayerPresentation::StopSound(Player&, const std::string& name)
 {
-    Engine::AudioSource* source = sounds_.StopSound(name);
+    Engine::AudioSource* source = PlayerSoundHooks::StopSound(name);
     return source != nullptr && source->Loop();
 }
+
+bool PlayerPresentation::AudioExists() const { return PlayerSoundHooks::AudioExists(); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/player/IPlayerView.h"
-#include "presentation/SoundBoard.h"
 
 #include <memory>
 
@@ -12,7 +11,7 @@ class Template;
 // How every character looks and sounds: its sprites, animators, particle
 // effects, name, marks, crown digits and supply bar on the objects of the
 // character template, the score pop-up, the camera's aim and the local
-// player's sounds through the sound board. Made and installed where a real
+// player's sounds through PlayerSoundHooks. Made and installed where a real
 // backend draws (quorvel-view, the client with a window); nothing here
 // changes the simulation, and effects, pop-ups and sounds stay quiet while
 // the battle fast-forwards.
@@ -51,14 +50,11 @@ public:
 
     bool PlaySound(Player& player, const std::string& name) override;
     bool StopSound(Player& player, const std::string& name) override;
-    bool AudioExists() const override { return true; }
-
-    SoundBoard& Sounds() { return sounds_; }
+    bool AudioExists() const override;
 
     // Seconds a score pop-up stays.
     static constexpr float TakeScoreSeconds = 3.0f;
 
 private:
-    SoundBoard sounds_;
     std::shared_ptr<Engine::Template> takeScorePrefab_;
 };

@@ -13,6 +13,7 @@
 #include "login/PlatformInterface.h"
 #include "network/NetworkManager.h"
 #include "shell/AlarmClock.h"
+#include "shell/AudioManager.h"
 
 #include <string>
 
@@ -55,5 +56,5 @@ void GameApplication::InitManagers()
     Initialise("PlayerCollision.InitConfig", &PlayerCollision::InitConfig);
     Initialise("CameraMove.InitConfig", &CameraMove::InitConfig);
     Initialise("Constants.InitConfig", &Constants::InitConfig);
-    // The audio manager comes tenth, once the audio layer is in.
+    Initialise("AudioManager.CreateInstance", [] { AudioManager::CreateInstance(); });
 }

@@ -14,7 +14,8 @@ public:
 
     // The store's handlers and preferences, the login sequence's handlers,
     // the network layer, the platform layer, the movement, collision, camera
-    // and game settings from the defaults file, then the audio manager.
+    // and game settings from the defaults file, then the audio manager. Each
+    // one is logged by name as it begins ("start-up: DataCenter.RegisterHandler").
     void InitManagers();
 
 protected:

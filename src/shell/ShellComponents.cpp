@@ -1,6 +1,8 @@
 #include "shell/ShellComponents.h"
 
 #include "engine/ClassRegistry.h"
+#include "shell/AudioManager.h"
+#include "shell/ButtonSound.h"
 #include "shell/GameApplication.h"
 #include "shell/GameSceneManager.h"
 #include "shell/PL_Manager.h"
@@ -12,4 +14,6 @@ void RegisterShellComponents()
     Engine::ClassRegistry::Register<ProgressLoading::PL_Manager>("PL_Manager")
         .Field("LoadingUIObject", &ProgressLoading::PL_Manager::LoadingUIObject)
         .Field("LoadingSceneName", &ProgressLoading::PL_Manager::LoadingSceneName);
+    AudioManager::Register();
+    ButtonSound::Register();
 }

@@ -4,10 +4,7 @@
 
 namespace {
 
-void Log(const std::string& what)
-{
-    Engine::Debug::Log("shell: " + what + " (no window layer registered)");
-}
+void Log(const std::string& what) { Engine::Debug::Log("shell: " + what + " (no window layer registered)"); }
 
 void LogInitWindows() { Log("read the window table"); }
 void LogInitReminders() { Log("read the reminder table"); }

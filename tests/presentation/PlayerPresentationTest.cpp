@@ -17,7 +17,9 @@
 #include "engine/backends/null/NullBackend.h"
 #include "presentation/PlayerLook.h"
 #include "presentation/PlayerPresentation.h"
+#include "presentation/PlayerSoundHooks.h"
 #include "presentation/SkinAnimations.h"
+#include "shell/AudioManager.h"
 
 #include <algorithm>
 
@@ -39,10 +41,14 @@ protected:
     {
         BattleSceneTest::SetUp();
         view.Install();
+        // The game's audio manager plays the local player's sounds.
+        AudioManager::CreateInstance();
+        AudioManager::InstallHooks();
     }
     void TearDown() override
     {
         IPlayerView::ClearCurrent(&view);
+        PlayerSoundHooks::ResetToDefaults();
         BattleSceneTest::TearDown();
     }
 

@@ -125,6 +125,7 @@ const std::vector<std::string> kInitialisations = {
     "DataCenter.RegisterHandler", "DataCenter.ReadStoreData",   "LoginHelper.RegisterHandler",
     "NetworkManager.Initialize",  "PlatformInterface.Setup",    "Movement.InitConfig",
     "PlayerCollision.InitConfig", "CameraMove.InitConfig",      "Constants.InitConfig",
+    "AudioManager.CreateInstance",
 };
 
 TEST_F(StartUpTest, InitialisesInOrderBeforeTheStartSceneLoadsItsLoadingRun)
