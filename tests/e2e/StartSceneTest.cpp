@@ -1,11 +1,16 @@
 #include "E2eSupport.h"
 
+#include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "app/HeadlessClient.h"
 #include "core/SceneId.h"
 #include "data/DataCenter.h"
+#include "engine/Presentation.h"
 #include "engine/SceneManager.h"
+#include "engine/backends/sdl/SdlBackend.h"
 #include "shell/GameApplication.h"
 #include "shell/GameSceneManager.h"
 #include "shell/PL_Manager.h"
@@ -57,6 +62,48 @@ TEST_F(StartSceneTest, FromTheStartSceneThroughTheLoginToTheLobby)
     ASSERT_NE(ProgressLoading::PL_Manager::Instance(), nullptr);
     EXPECT_FALSE(ProgressLoading::PL_Manager::Instance()->IsLoading());
     EXPECT_EQ(finished, (std::vector<bool>{true}));
+}
+
+// Non-background pixels among every second pixel of every second row.
+long DrawnSamples(const Engine::SdlBackend& backend, Engine::Color background)
+{
+    long drawn = 0;
+    for (int y = 0; y < 720; y += 2)
+        for (int x = 0; x < 1280; x += 2) {
+            const Engine::Color c = backend.PixelAt(x, y);
+            drawn += std::fabs(c.r - background.r) + std::fabs(c.g - background.g) + std::fabs(c.b - background.b) > 0.05f
+                         ? 1
+                         : 0;
+        }
+    return drawn;
+}
+
+TEST_F(StartSceneTest, TheLoadingAndTheLobbyAreDrawn)
+{
+    Engine::SdlBackend::Options options;
+    options.offscreen = true;
+    options.sound = false;
+    Engine::SdlBackend backend(options);
+    ASSERT_TRUE(backend.Ok()) << backend.Error();
+    Engine::Presentation::SetBackend(&backend);
+    // The last frame before the lobby scene loads is the loading run's.
+    long loadingDrawn = -1;
+    auto token = Engine::SceneManager::SceneLoaded().Add([&](const Engine::Scene& scene, Engine::LoadSceneMode) {
+        if (scene.name == "Main" && backend.FramesPresented() > 0) {
+            EXPECT_TRUE(backend.SavePng(std::string(QUORVEL_PICTURE_DIR) + "/StartLoading.png"));
+            loadingDrawn = DrawnSamples(backend, options.background);
+        }
+    });
+    auto server = StartServer();
+    ASSERT_TRUE(server);
+    ASSERT_EQ(LogIn(*server), true);
+    HeadlessClient::RunFor(std::chrono::milliseconds(200));
+    ASSERT_TRUE(backend.SavePng(std::string(QUORVEL_PICTURE_DIR) + "/MainLobby.png"));
+    EXPECT_GE(loadingDrawn, 0) << "no frame was drawn during the loading";
+    // The lobby scene's background and its main window cover much of the screen.
+    EXPECT_GT(DrawnSamples(backend, options.background) * 10, 640L * 360L);
+    Engine::SceneManager::SceneLoaded().Remove(token);
+    Engine::Presentation::SetBackend(nullptr);
 }
 
 } // namespace
