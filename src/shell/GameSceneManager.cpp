@@ -75,9 +75,7 @@ void GameSceneManager::OnSceneLoaded(int buildIndex)
                                           DefaultConfig::GetInt("NetworkTimeout")));
         EnterStartScene();
         break;
-    case SceneId::Main:
-        ShellHooks::ShowWindowWithName("MainUI");
-        break;
+    case SceneId::Main: ShellHooks::ShowWindowWithName("MainUI"); break;
     default:
         PlayerCollision::InitConfig();
         ShellHooks::ShowWindowWithName("BattleUI");

@@ -71,9 +71,10 @@ long DrawnSamples(const Engine::SdlBackend& backend, Engine::Color background)
     for (int y = 0; y < 720; y += 2)
         for (int x = 0; x < 1280; x += 2) {
             const Engine::Color c = backend.PixelAt(x, y);
-            drawn += std::fabs(c.r - background.r) + std::fabs(c.g - background.g) + std::fabs(c.b - background.b) > 0.05f
-                         ? 1
-                         : 0;
+            drawn +=
+                std::fabs(c.r - background.r) + std::fabs(c.g - background.g) + std::fabs(c.b - background.b) > 0.05f
+                    ? 1
+                    : 0;
         }
     return drawn;
 }

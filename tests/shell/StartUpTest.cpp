@@ -41,15 +41,15 @@ protected:
     void SetUp() override
     {
         Engine::FrameLoop::Reset(&clock_);
-        prefs_ = std::filesystem::temp_directory_path() /
-                 ("quorvel-startup-test-" + std::to_string(::getpid()) + ".json");
+        prefs_ =
+            std::filesystem::temp_directory_path() / ("quorvel-startup-test-" + std::to_string(::getpid()) + ".json");
         Engine::PlayerPrefs::SetStorePath(prefs_);
         Engine::Debug::SetEchoToStderr(false);
-        logToken_ = Engine::Debug::AddLogHandler([this](const std::string& message, const std::string&,
-                                                        Engine::LogType) {
-            if (message.rfind("start-up: ", 0) == 0)
-                trace.push_back(message.substr(10));
-        });
+        logToken_ =
+            Engine::Debug::AddLogHandler([this](const std::string& message, const std::string&, Engine::LogType) {
+                if (message.rfind("start-up: ", 0) == 0)
+                    trace.push_back(message.substr(10));
+            });
         ShellHooks::InitWindows = [this] { trace.push_back("InitWindows"); };
         ShellHooks::InitReminders = [this] { trace.push_back("InitReminders"); };
         ShellHooks::ClearWindowsOnUnload = [this] { trace.push_back("ClearOnUnload"); };
@@ -85,19 +85,20 @@ protected:
         object->AddComponent<GameSceneManager>();
         Engine::GameObject::Create("PL_Manager")->AddComponent<ProgressLoading::PL_Manager>();
         if (startToken_ == 0)
-            startToken_ = ProgressLoading::PL_Manager::Instance()->SendStartMsg.Add([this](ProgressLoading::LoadingIndex) {
-                auto* manager = ProgressLoading::PL_Manager::Instance();
-                std::string run = "loading run:";
-                for (const auto& step : manager->Processors()) {
-                    if (dynamic_cast<ProgressLoading::PL_AssetLoading*>(step.get()) != nullptr)
-                        run += " assets";
-                    else if (dynamic_cast<ProgressLoading::PL_LoginProgress*>(step.get()) != nullptr)
-                        run += " login";
-                    else if (auto* scene = dynamic_cast<ProgressLoading::PL_AsyncSceneLoader*>(step.get()))
-                        run += " scene " + scene->SceneName;
-                }
-                trace.push_back(run);
-            });
+            startToken_ =
+                ProgressLoading::PL_Manager::Instance()->SendStartMsg.Add([this](ProgressLoading::LoadingIndex) {
+                    auto* manager = ProgressLoading::PL_Manager::Instance();
+                    std::string run = "loading run:";
+                    for (const auto& step : manager->Processors()) {
+                        if (dynamic_cast<ProgressLoading::PL_AssetLoading*>(step.get()) != nullptr)
+                            run += " assets";
+                        else if (dynamic_cast<ProgressLoading::PL_LoginProgress*>(step.get()) != nullptr)
+                            run += " login";
+                        else if (auto* scene = dynamic_cast<ProgressLoading::PL_AsyncSceneLoader*>(step.get()))
+                            run += " scene " + scene->SceneName;
+                    }
+                    trace.push_back(run);
+                });
         return object;
     }
     static void Loaded(int buildIndex)
@@ -122,9 +123,9 @@ private:
 constexpr const char* kStartRun = "loading run: assets login scene Main";
 
 const std::vector<std::string> kInitialisations = {
-    "DataCenter.RegisterHandler", "DataCenter.ReadStoreData",   "LoginHelper.RegisterHandler",
-    "NetworkManager.Initialize",  "PlatformInterface.Setup",    "Movement.InitConfig",
-    "PlayerCollision.InitConfig", "CameraMove.InitConfig",      "Constants.InitConfig",
+    "DataCenter.RegisterHandler",  "DataCenter.ReadStoreData", "LoginHelper.RegisterHandler",
+    "NetworkManager.Initialize",   "PlatformInterface.Setup",  "Movement.InitConfig",
+    "PlayerCollision.InitConfig",  "CameraMove.InitConfig",    "Constants.InitConfig",
     "AudioManager.CreateInstance",
 };
 
@@ -169,8 +170,8 @@ TEST_F(StartUpTest, ScenesByBuildIndex)
         const char* window;
         bool rereadsCollision;
     };
-    const Case cases[] = {{1, "show MainUI", false}, {2, "show BattleUI", true}, {3, "show BattleUI", true},
-                          {5, "show BattleUI", true}};
+    const Case cases[] = {
+        {1, "show MainUI", false}, {2, "show BattleUI", true}, {3, "show BattleUI", true}, {5, "show BattleUI", true}};
     for (const Case& c : cases) {
         trace.clear();
         PlayerCollision::Elasticity = DFloat(-1);

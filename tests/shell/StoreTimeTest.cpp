@@ -55,8 +55,7 @@ TEST_F(StoreTimeTest, TheAlarmClockReadsTheStoreClockOnceInstalled)
     AlarmClock::InstallStoreClock();
     DataCenter::RegisterHandler();
     DataCenter::SetServerTime(1798576200);
-    EXPECT_EQ(AlarmClock::Instance()->GetNowTime(),
-              LocalDateTime{local_days{2026y / December / 30} + 4h + 30min});
+    EXPECT_EQ(AlarmClock::Instance()->GetNowTime(), LocalDateTime{local_days{2026y / December / 30} + 4h + 30min});
 }
 
 } // namespace
