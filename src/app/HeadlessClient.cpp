@@ -7,16 +7,14 @@
 #include "battle/BattleComponents.h"
 #include "battle/BattleHandOver.h"
 #include "battle/BattleMapLoader.h"
-#include "battle/CameraMove.h"
 #include "battle/NetworkSimulation.h"
-#include "battle/collision/PlayerCollision.h"
-#include "battle/movement/Movement.h"
-#include "data/DataCenter.h"
-#include "data/config/Constants.h"
+#include "core/SceneId.h"
 #include "data/config/DefaultConfig.h"
 #include "data/config/TextLocalization.h"
 #include "engine/Application.h"
 #include "engine/FrameLoop.h"
+#include "engine/Presentation.h"
+#include "engine/PresentationComponents.h"
 #include "engine/SceneManager.h"
 #include "login/LoginHelper.h"
 #include "login/PlatformInterface.h"
@@ -24,54 +22,80 @@
 #include "network/NetworkHooks.h"
 #include "network/NetworkManager.h"
 #include "physics/components/PhysicsComponents.h"
+#include "screens/ScreenComponents.h"
+#include "shell/GameSceneManager.h"
+#include "shell/PL_Manager.h"
+#include "shell/ShellComponents.h"
+#include "ui/UiComponents.h"
+#include "ui/UiHooks.h"
 
 namespace {
 
 constexpr auto kFrameInterval = std::chrono::milliseconds(16);
-// Build indices of the start and main scenes.
-constexpr int kStartSceneIndex = 0;
-constexpr int kMainSceneIndex = 1;
 
 } // namespace
 
-void HeadlessClient::StartUp()
+void HeadlessClient::Install()
 {
-    Engine::FrameLoop::Reset();
-    DataCenter::RegisterHandler();
-    DataCenter::ReadStoreData();
-    LoginHelper::RegisterHandler();
-    Network::NetworkManager::Initialize();
-    Platform::PlatformInterface::Setup();
-    Movement::InitConfig();
-    PlayerCollision::InitConfig();
-    CameraMove::InitConfig();
-    Constants::InitConfig();
     // The network layer's tips name text-table ids (it sits below the tables).
     Network::NetworkHooks::LocalizedText = TextLocalization::GetLocalizationText;
     BattleHandOver::Install();
     // A practice room's inputs go to the local server emulation.
     NetworkSimulation::RegisterSendRoute();
+    Engine::RegisterPresentationComponents();
     RegisterPhysicsComponents();
     RegisterBattleComponents();
     RegisterAIComponents();
+    RegisterShellComponents();
+    RegisterUiComponents();
+    RegisterScreenComponents();
+    UiHooks::Install();
     BattleMapLoader::Install();
-    // Every scene but the start scene and the main scene (the tutorial and
-    // the battle maps) reads the collision settings again when it has loaded.
-    Engine::SceneManager::SceneLoaded().Add([](const Engine::Scene& scene, Engine::LoadSceneMode) {
-        if (scene.buildIndex != kStartSceneIndex && scene.buildIndex != kMainSceneIndex)
-            PlayerCollision::InitConfig();
-    });
+}
+
+void HeadlessClient::Prepare(Engine::Backend* presentation)
+{
+    Engine::FrameLoop::Reset();
+    Engine::Presentation::SetBackend(presentation);
+    Install();
+}
+
+void HeadlessClient::StartUp(const std::optional<LoginServer>& server, Engine::Backend* presentation)
+{
+    Prepare(presentation);
+    EnterGame(server);
+}
+
+void HeadlessClient::EnterGame(const std::optional<LoginServer>& server)
+{
+    DefaultConfig::ClearOverrides();
+    if (server) {
+        DefaultConfig::SetOverride("ServerIp", server->ip);
+        DefaultConfig::SetOverride("UdpPort", std::to_string(server->udpPort));
+        DefaultConfig::SetOverride("NetworkTimeout", std::to_string(server->timeoutMs));
+    }
+    // The game's path from here: the start scene brings everything up.
+    Engine::SceneManager::LoadScene(static_cast<int>(SceneId::Start));
+}
+
+bool HeadlessClient::InLobby()
+{
+    const auto* loading = ProgressLoading::PL_Manager::Instance();
+    return GameSceneManager::IsScene(SceneId::Main) && (loading == nullptr || !loading->IsLoading());
 }
 
 void HeadlessClient::ShutDown()
 {
     BattleMapLoader::Uninstall();
+    UiHooks::Uninstall();
+    DefaultConfig::ClearOverrides();
     Engine::Application::Quit();
     Engine::Application::Quitting().Invoke();
     // Without a pump object (a test may have made none) the layer still stops.
     Network::NetworkManager::ClearData();
     Network::NetworkManager::ThreadAbort();
     Engine::FrameLoop::Shutdown();
+    Engine::Presentation::SetBackend(nullptr);
     Platform::PlatformInterface::Teardown();
     LoginHelper::UnregisterHandler();
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -19,7 +20,11 @@
 #include "data/DataCenter.h"
 #include "data/config/DefaultConfig.h"
 #include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/FrameLoop.h"
 #include "engine/Resources.h"
+#include "engine/backends/sdl/SdlBackend.h"
+#include "login/LoginHelper.h"
 #include "login/LoginHelperHooks.h"
 #include "math/DFloat.h"
 #include "math/DVector2.h"
@@ -69,7 +74,9 @@ bool RunSelfCheck()
 
 const char kUsage[] = "usage: quorvel [--with-server PATH | --server HOST:PORT | --no-server] [--timeout-ms N]\n"
                       "               [--send-state-at STEP]\n"
-                      "  Logs in as a guest and prints the player's profile and the rooms it can enter.\n"
+                      "  With a display it opens the game's window: the start scene, the loading, the guest\n"
+                      "  login and the lobby, until the window is closed. Without one it runs the same way\n"
+                      "  headless, prints the player's profile and the rooms it can enter, and stops.\n"
                       "  --with-server PATH    start this quorvel-server on free ports and log in there\n"
                       "  --server HOST:PORT    log in at a login server that is already running\n"
                       "  --no-server           log in at the defaults file's ServerIp and UdpPort\n"
@@ -166,7 +173,21 @@ std::string SiblingServer()
     return ::access(candidate.c_str(), X_OK) == 0 ? candidate.string() : std::string();
 }
 
-int LogIn(const std::string& ip, std::uint16_t port, int timeoutMs)
+// Whether a display is there to open a window on.
+bool HasDisplay()
+{
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+// The game from its start scene: the start-up, the loading run that logs in
+// and the lobby. Headless (no backend) it stops in the lobby after printing
+// the profile and the rooms, or when the login fails; with a window it runs
+// until the window is closed.
+int RunGame(const HeadlessClient::LoginServer& server, int timeoutMs, Engine::SdlBackend* window)
 {
     bool quitBox = false;
     LoginHelperHooks::ShowQuitMessageBox = [&quitBox](const std::string& text) {
@@ -176,27 +197,46 @@ int LogIn(const std::string& ip, std::uint16_t port, int timeoutMs)
     LoginHelperHooks::ShowLoginQueue = [](std::uint32_t count) {
         std::cout << "login queue: " << count << " player(s) ahead\n";
     };
-
-    HeadlessClient::StartUp();
-    int netTimeout = DefaultConfig::GetInt("NetworkTimeout");
-    HeadlessClient::InitLogin(ip, port, netTimeout > 0 ? netTimeout : 5000);
+    // The first end of the login (the loading run's own retry box follows a failure).
     std::optional<bool> result;
-    HeadlessClient::BeginLogin([&result](bool success) { result = success; });
-    HeadlessClient::RunUntil([&] { return result.has_value() || quitBox; }, std::chrono::milliseconds(timeoutMs));
+    auto token = std::make_shared<std::uint64_t>(0);
+    *token = LoginHelper::OnFinished.Add([&result, token](bool success) {
+        LoginHelper::OnFinished.Remove(*token);
+        result = success;
+        std::cout << "login: " << (success ? "success" : "failed") << "\n";
+        std::cout.flush();
+    });
 
-    int exitCode = 1;
-    if (result.value_or(false)) {
-        // The friend list is asked for right after the login.
-        HeadlessClient::RunUntil([] { return DataCenter::SocialData().CurrentFriendList().has_value(); },
-                                 std::chrono::seconds(5));
-        std::cout << "login: success\n";
-        PrintProfile(std::cout);
-        PrintRooms(std::cout);
-        exitCode = 0;
-    } else if (!quitBox) {
-        std::cout << "login: " << (result ? "failed" : "timed out") << "\n";
+    HeadlessClient::StartUp(server, window);
+    int exitCode = 0;
+    if (window != nullptr) {
+        Engine::Clock& clock = Engine::FrameLoop::GetClock();
+        while (!Engine::Application::IsQuitRequested()) {
+            const double start = clock.Now();
+            Engine::FrameLoop::Frame();
+            clock.SleepUntil(start + Engine::Application::FrameInterval());
+        }
+    } else {
+        HeadlessClient::RunUntil([&] { return result.has_value() || quitBox; }, std::chrono::milliseconds(timeoutMs));
+        exitCode = 1;
+        if (result.value_or(false)) {
+            if (HeadlessClient::RunUntil(HeadlessClient::InLobby, std::chrono::milliseconds(timeoutMs))) {
+                std::cout << "lobby: scene Main\n";
+                // The friend list is asked for right after the login.
+                HeadlessClient::RunUntil([] { return DataCenter::SocialData().CurrentFriendList().has_value(); },
+                                         std::chrono::seconds(5));
+                PrintProfile(std::cout);
+                PrintRooms(std::cout);
+                exitCode = 0;
+            } else {
+                std::cout << "lobby: the Main scene did not load\n";
+            }
+        } else if (!result && !quitBox) {
+            std::cout << "login: timed out\n";
+        }
     }
     std::cout.flush();
+    LoginHelper::OnFinished.Remove(*token);
     HeadlessClient::ShutDown();
     LoginHelperHooks::ResetToDefaults();
     return exitCode;
@@ -249,11 +289,27 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     }
     if (port == 0) {
+        // The start scene reads the defaults file's address itself.
         ip = DefaultConfig::GetString("ServerIp");
         int defaultPort = DefaultConfig::GetInt("UdpPort");
         port = static_cast<std::uint16_t>(defaultPort > 0 && defaultPort <= 65535 ? defaultPort : 0);
     }
-    int exitCode = LogIn(ip, port, options.timeoutMs);
+    int netTimeout = DefaultConfig::GetInt("NetworkTimeout");
+    const HeadlessClient::LoginServer login{ip, port, netTimeout > 0 ? netTimeout : 5000};
+    std::unique_ptr<Engine::SdlBackend> window;
+    if (!HasDisplay()) {
+        std::printf("no display: running headless\n");
+    } else {
+        Engine::SdlBackend::Options windowOptions;
+        window = std::make_unique<Engine::SdlBackend>(windowOptions);
+        if (!window->Ok()) {
+            std::printf("no window (%s): running headless\n", window->Error().c_str());
+            window.reset();
+        }
+    }
+    std::fflush(stdout);
+    int exitCode = RunGame(login, options.timeoutMs, window.get());
+    window.reset();
     if (server)
         server->Stop();
     return exitCode;

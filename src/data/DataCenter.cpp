@@ -1,5 +1,6 @@
 #include "data/DataCenter.h"
 
+#include "core/TimeZoneOffset.h"
 #include "data/DataCenterHooks.h"
 #include "network/NetworkManager.h"
 #include "network/NormalSendProtocol.h"
@@ -186,7 +187,9 @@ void DataCenter::SetServerTime(std::uint32_t value)
 std::chrono::local_seconds DataCenter::GetNowTime()
 {
     using namespace std::chrono;
-    return local_days{year{1970} / January / 1} + seconds{serverTime()};
+    // 1970-01-01 00:00 UTC in the device's zone (its offset of that day),
+    // plus the server time: the time formatter's local date and time.
+    return local_seconds{TimeZoneOffset::At(sys_seconds{}) + seconds{serverTime()}};
 }
 
 void DataCenter::SetOperationHabits(std::int32_t value)

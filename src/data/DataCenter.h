@@ -124,7 +124,8 @@ public:
     // arrived (never less than the time received).
     static std::uint32_t serverTime();
     static void SetServerTime(std::uint32_t value);
-    // The local date and time of serverTime.
+    // The local date and time of serverTime: 1970-01-01 00:00 UTC in the
+    // device's zone, with the offset the zone had then, plus serverTime.
     static std::chrono::local_seconds GetNowTime();
     static std::int32_t operationHabits() { return _operationHabits; }
     // Stores the control scheme and writes it to the preferences.

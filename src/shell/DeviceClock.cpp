@@ -1,7 +1,8 @@
 #include "shell/DeviceClock.h"
 
-#include <ctime>
 #include <utility>
+
+#include "core/TimeZoneOffset.h"
 
 std::chrono::system_clock::time_point DeviceClock::Now()
 {
@@ -11,16 +12,7 @@ std::chrono::system_clock::time_point DeviceClock::Now()
 
 void DeviceClock::SetSource(Source clock) { source() = std::move(clock); }
 
-std::chrono::seconds DeviceClock::UtcOffsetAt(std::chrono::sys_seconds moment)
-{
-    // localtime_r need not read TZ again by itself.
-    tzset();
-    const std::time_t at = static_cast<std::time_t>(moment.time_since_epoch().count());
-    std::tm local{};
-    if (localtime_r(&at, &local) == nullptr)
-        return std::chrono::seconds{0};
-    return std::chrono::seconds{local.tm_gmtoff};
-}
+std::chrono::seconds DeviceClock::UtcOffsetAt(std::chrono::sys_seconds moment) { return TimeZoneOffset::At(moment); }
 
 LocalDateTime DeviceClock::LocalNow()
 {

@@ -139,8 +139,6 @@ TEST_F(PlayerDataTest, ServerClockCountsWholeSecondsFromTheAnswer)
     EXPECT_EQ(DataCenter::serverTime(), 1000u);
     Engine::FrameLoop::Step(2.5);
     EXPECT_EQ(DataCenter::serverTime(), 1002u);
-    using namespace std::chrono;
-    EXPECT_EQ(DataCenter::GetNowTime(), local_days{year{1970} / January / 1} + seconds{1002});
     Engine::FrameLoop::Step(0.499);
     EXPECT_EQ(DataCenter::serverTime(), 1002u);
     Engine::FrameLoop::Step(0.51);

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
 
 #include <google/protobuf/message.h>
 
@@ -300,7 +301,9 @@ void ClientTest::SetUp()
     std::filesystem::create_directories(prefsDir);
     Engine::PlayerPrefs::SetStorePath(prefsDir / "prefs.json");
     DataCenter::ClearStore();
-    HeadlessClient::StartUp();
+    // The start scene comes with the first login, which it makes.
+    HeadlessClient::Prepare();
+    startSceneLogin = true;
     progressToken = LoginHelper::OnProgress.Add([this](float value) { progress.push_back(value); });
     finishedToken = LoginHelper::OnFinished.Add([this](bool success) { finished.push_back(success); });
 }
@@ -319,9 +322,23 @@ void ClientTest::TearDown()
 
 std::optional<bool> ClientTest::LogIn(const ServerProcess& server, int netTimeoutMs, std::chrono::milliseconds patience)
 {
-    HeadlessClient::InitLogin("127.0.0.1", server.GetPorts().login, netTimeoutMs);
     // The subscription outlives this call when the login never ends.
     auto result = std::make_shared<std::optional<bool>>();
+    if (std::exchange(startSceneLogin, false)) {
+        auto token = std::make_shared<std::uint64_t>(0);
+        *token = LoginHelper::OnFinished.Add([result, token](bool success) {
+            LoginHelper::OnFinished.Remove(*token);
+            *result = success;
+        });
+        HeadlessClient::EnterGame(HeadlessClient::LoginServer{"127.0.0.1", server.GetPorts().login, netTimeoutMs});
+        HeadlessClient::RunUntil([&] { return result->has_value(); }, patience);
+        // A login of the start scene ends in the lobby scene.
+        if (result->value_or(false)) {
+            EXPECT_TRUE(HeadlessClient::RunUntil(HeadlessClient::InLobby, patience)) << "the lobby scene did not load";
+        }
+        return *result;
+    }
+    HeadlessClient::InitLogin("127.0.0.1", server.GetPorts().login, netTimeoutMs);
     HeadlessClient::BeginLogin([result](bool success) { *result = success; });
     HeadlessClient::RunUntil([&] { return result->has_value(); }, patience);
     return *result;

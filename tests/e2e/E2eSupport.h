@@ -170,7 +170,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Starts the whole login at the server's login port and waits for its end.
+    // Starts the whole login at the server's login port and waits for its
+    // end: the first time the start scene's loading run's login (which then
+    // loads the lobby scene), afterwards a login of its own.
     std::optional<bool> LogIn(const ServerProcess& server, int netTimeoutMs = 5000,
                               std::chrono::milliseconds patience = kPatience);
     // Records the login's progress values and finishes of this test.
@@ -180,6 +182,7 @@ protected:
     std::filesystem::path prefsDir;
 
 private:
+    bool startSceneLogin = false;
     std::uint64_t progressToken = 0;
     std::uint64_t finishedToken = 0;
 };

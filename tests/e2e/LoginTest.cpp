@@ -155,6 +155,7 @@ TEST_F(LoginTest, GateRefusesAForgedToken)
 {
     auto server = StartServer();
     ASSERT_TRUE(server);
+    ASSERT_EQ(LogIn(*server), true);
     // Between the store's logon handler, which keeps the token, and the login
     // sequence's, which sends it to the gate server, the token is replaced.
     DataCenter::RegisterHandler();

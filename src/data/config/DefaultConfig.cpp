@@ -5,6 +5,7 @@
 #include "engine/Debug.h"
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,9 +60,15 @@ void DefaultConfig::Unload()
     inited = false;
 }
 
+void DefaultConfig::SetOverride(const std::string& key, std::string value) { _overrides[key] = std::move(value); }
+
+void DefaultConfig::ClearOverrides() { _overrides.clear(); }
+
 const std::string& DefaultConfig::Value(const std::string& key)
 {
     static const std::string empty;
+    if (auto over = _overrides.find(key); over != _overrides.end())
+        return over->second;
     if (!inited)
         InitConfig();
     auto it = _configPool.find(key);

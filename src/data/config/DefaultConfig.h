@@ -24,6 +24,10 @@ public:
     static void InitConfig();
     // Forgets the file read so far: the next look-up reads it anew (tools and tests).
     static void Unload();
+    // A value that takes the place of the file's for that key until the
+    // overrides are cleared (the command line's server address, tests).
+    static void SetOverride(const std::string& key, std::string value);
+    static void ClearOverrides();
 
     static int GetInt(const std::string& key);
     static float GetFloat(const std::string& key);
@@ -37,6 +41,7 @@ private:
     static const std::string& Value(const std::string& key);
 
     static inline std::map<std::string, std::string> _configPool;
+    static inline std::map<std::string, std::string> _overrides;
     static inline CSVDataFile _table;
     static inline bool inited = false;
 };

@@ -29,6 +29,21 @@ TEST_F(DefaultConfigTest, ReadsPairsFromRowOneIncludingTheCommentLine)
     EXPECT_EQ(DefaultConfig::GetString("Missing"), "");
 }
 
+TEST_F(DefaultConfigTest, AnOverrideTakesThePlaceOfTheFilesValueUntilCleared)
+{
+    assets.Write(kDefaults, "Name,Value\n#,#\nServerIp,10.0.0.1\nUdpPort,9000\n");
+    DefaultConfig::SetOverride("UdpPort", "41234");
+    DefaultConfig::SetOverride("NetworkTimeout", "700");
+    // An unloaded file keeps the overrides.
+    DefaultConfig::Unload();
+    EXPECT_EQ(DefaultConfig::GetInt("UdpPort"), 41234);
+    EXPECT_EQ(DefaultConfig::GetInt("NetworkTimeout"), 700);
+    EXPECT_EQ(DefaultConfig::GetString("ServerIp"), "10.0.0.1");
+    DefaultConfig::ClearOverrides();
+    EXPECT_EQ(DefaultConfig::GetInt("UdpPort"), 9000);
+    EXPECT_EQ(DefaultConfig::GetInt("NetworkTimeout"), 0);
+}
+
 TEST_F(DefaultConfigTest, ValuesMustHaveTheirGettersSyntax)
 {
     assets.Write(kDefaults, "Name,Value\n#,#\n"

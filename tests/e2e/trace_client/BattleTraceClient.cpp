@@ -24,6 +24,7 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "login/LoginHelper.h"
 #include "network/NetworkManager.h"
 
 #include "gateproto/gateproto.pb.h"
@@ -67,7 +68,12 @@ int main(int argc, char** argv)
         });
     Engine::Debug::SetEchoToStderr(false);
 
-    HeadlessClient::StartUp();
+    std::optional<bool> login;
+    auto loginToken = LoginHelper::OnFinished.Add([&login](bool success) {
+        if (!login)
+            login = success;
+    });
+    HeadlessClient::StartUp(HeadlessClient::LoginServer{"127.0.0.1", port, 5000});
     // The server's rooms are shortened; the caretaker's place at the end of
     // the set-up is where the room's length is given.
     BattleHooks::CaretakerInitialize = [steps, restore = BattleHooks::CaretakerInitialize] {
@@ -88,11 +94,11 @@ int main(int argc, char** argv)
                 stateBytes += notice->state_bytes().size();
         });
 
-    HeadlessClient::InitLogin("127.0.0.1", port, 5000);
-    std::optional<bool> login;
-    HeadlessClient::BeginLogin([&login](bool success) { login = success; });
     int code = 1;
-    if (HeadlessClient::RunUntil([&] { return login.has_value(); }, std::chrono::seconds(15)) && *login) {
+    // The start scene's loading run logs in and ends in the lobby scene.
+    if (HeadlessClient::RunUntil([&] { return login.has_value(); }, std::chrono::seconds(15)) && *login &&
+        HeadlessClient::RunUntil(HeadlessClient::InLobby, std::chrono::seconds(15))) {
+        LoginHelper::OnFinished.Remove(loginToken);
         auto match = std::make_shared<gateproto::PlayerMatchReq>();
         match->set_room_id(room);
         match->set_session_id(DataCenter::sessionId);
@@ -115,6 +121,7 @@ int main(int argc, char** argv)
     }
     std::printf("STATE %zu\nLOST %d\nEND %d\n", stateBytes, lost, GameTimer::Instance().frameCount);
     std::fflush(stdout);
+    LoginHelper::OnFinished.Remove(loginToken);
     HeadlessClient::ShutDown();
     return code;
 }
