@@ -28,6 +28,7 @@ protected:
     void TearDown() override
     {
         Engine::Time::SetTimeScale(1.0f);
+        Engine::Time::SetMaximumDeltaTime(1.0f);
         BattleHooks::ResetToDefaults();
         ClientTest::TearDown();
     }
@@ -50,8 +51,12 @@ TEST_F(TutorialTest, ANewGuestPlaysTheTutorialToItsEnd)
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().name, "Guide");
 
     // Played in real frames; the engine's clock runs three times as fast so
-    // that the half minute of play takes about ten seconds.
+    // that the half minute of play takes about ten seconds. A frame counts
+    // at most a sixtieth of a second, so that on a busy machine the person
+    // still sees and steers every twentieth of a second of play (slower
+    // frames only make the play take longer).
     Engine::Time::SetTimeScale(3.0f);
+    Engine::Time::SetMaximumDeltaTime(1.0f / 60.0f);
     tutorialtest::TutorialPlayer person;
     const bool ended = HeadlessClient::RunUntil(
         [&] {
