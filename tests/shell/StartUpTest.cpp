@@ -188,12 +188,12 @@ TEST_F(StartUpTest, TheStartSceneAgainRunsTheLoadingOnceAndNoSecondStartUp)
     Loaded(0);
     Loaded(1);
     trace.clear();
-    Engine::GameObject* second = StartSceneObject();
+    const Engine::Ref<Engine::GameObject> second(StartSceneObject());
     Loaded(0);
     EXPECT_EQ(trace, (std::vector<std::string>{"ClearOnUnload", "show PL_LoadingUI", kStartRun}));
     Engine::FrameLoop::Step(0.1);
     // The copy removed its own object; the first one stays in charge.
-    EXPECT_EQ(Engine::Ref<Engine::GameObject>(second).Get(), nullptr);
+    EXPECT_EQ(second.Get(), nullptr);
     EXPECT_EQ(GameApplication::Instance()->gameObject(), first);
     EXPECT_EQ(GameSceneManager::Instance()->gameObject(), first);
 }
