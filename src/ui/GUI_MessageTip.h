@@ -1,44 +1,20 @@
 #pragma once
 
-#include "engine/Ref.h"
-#include "ui/GUI_BaseMessageUI.h"
+#include "ui/GUI_BaseTipUI.h"
 
-#include <optional>
 #include <string>
 
-namespace Engine {
-class Text;
-}
-class GUI_TweenAlpha;
-class GUI_TweenPosition;
-class GUI_TweenScale;
-
-// The plain tip: a text that pops up (scale tween), then slides away
-// (position tween) and fades (alpha tween); when it has slid away the next
-// waiting tip is shown in the same window, or the window hides. Its
-// template must set the text and all three tweens.
-class GUI_MessageTip : public GUI_BaseMessageUI {
+// The plain tip (the queue of common messages).
+class GUI_MessageTip : public GUI_BaseTipUI {
 public:
     static constexpr const char* WindowClassName = "GUI_MessageTip";
 
-    Engine::Ref<Engine::Text> Content;
     std::string Message;
-    Engine::Ref<GUI_TweenAlpha> TweenAlpha;
-    Engine::Ref<GUI_TweenScale> TweenScale;
-    Engine::Ref<GUI_TweenPosition> TweenPostion;
 
     // Shows the content of any message (an empty one hides the tip).
     void ShowMessage(const std::shared_ptr<MessageArg>& arg) override;
-    // Plays the pop-up again without resetting.
-    void BeginShow();
 
 protected:
     void OnAwake() override;
-    void OnStart() override;
-    void DeclareNeeds(GUI_WindowNeeds& needs) const override;
-
-private:
-    void ShowTip(const std::optional<std::string>& text);
-    void ResetPanel();
-    void PlayFadingAction();
+    std::string& ShownText() override { return Message; }
 };

@@ -104,24 +104,25 @@ void RegisterTweens()
         .Field("to", &GUI_TweenScale::to);
 }
 
+// A tip window class with the fields and the method its template names.
+template <class Tip>
+void RegisterTip(const std::string& className)
+{
+    Engine::ClassRegistry::Register<Tip>(className)
+        .template Inherit<GUI_Window>()
+        .Field("Content", &Tip::Content)
+        .Field("TweenAlpha", &Tip::TweenAlpha)
+        .Field("TweenScale", &Tip::TweenScale)
+        .Field("TweenPostion", &Tip::TweenPostion)
+        .Method("BeginShow", &Tip::BeginShow);
+}
+
 // The message windows, after GUI_Window (their fields build on its).
 void RegisterMessageWindows()
 {
     using Engine::ClassRegistry;
-    ClassRegistry::Register<GUI_ErrorTip>("GUI_ErrorTip")
-        .Inherit<GUI_Window>()
-        .Field("Content", &GUI_ErrorTip::Content)
-        .Field("TweenAlpha", &GUI_ErrorTip::TweenAlpha)
-        .Field("TweenScale", &GUI_ErrorTip::TweenScale)
-        .Field("TweenPostion", &GUI_ErrorTip::TweenPostion)
-        .Method("BeginShow", &GUI_ErrorTip::BeginShow);
-    ClassRegistry::Register<GUI_MessageTip>("GUI_MessageTip")
-        .Inherit<GUI_Window>()
-        .Field("Content", &GUI_MessageTip::Content)
-        .Field("TweenAlpha", &GUI_MessageTip::TweenAlpha)
-        .Field("TweenScale", &GUI_MessageTip::TweenScale)
-        .Field("TweenPostion", &GUI_MessageTip::TweenPostion)
-        .Method("BeginShow", &GUI_MessageTip::BeginShow);
+    RegisterTip<GUI_ErrorTip>("GUI_ErrorTip");
+    RegisterTip<GUI_MessageTip>("GUI_MessageTip");
     ClassRegistry::Register<GUI_MessageBox>("GUI_MessageBox")
         .Inherit<GUI_Window>()
         .Field("Title", &GUI_MessageBox::Title)
