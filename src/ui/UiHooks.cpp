@@ -12,11 +12,11 @@
 #include "ui/GUI_Root.h"
 #include "ui/GUI_Tweener.h"
 #include "ui/MessageHooks.h"
+#include "ui/ReplacedHooks.h"
 #include "ui/UIHelper.h"
 
-#include <exception>
 #include <string>
-#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -25,16 +25,7 @@ namespace {
 template <class F>
 auto Guarded(const char* what, F&& body) -> decltype(body())
 {
-    try {
-        return body();
-    } catch (const std::exception& error) {
-        Engine::Debug::LogException(error, std::string("window layer: ") + what);
-    } catch (...) {
-        Engine::Debug::LogException("unknown exception", std::string("window layer: ") + what);
-    }
-    using Result = decltype(body());
-    if constexpr (!std::is_void_v<Result>)
-        return Result{};
+    return GuardedHook(std::string("window layer: ") + what, std::forward<F>(body));
 }
 
 void Show(const std::string& name)
@@ -54,117 +45,70 @@ Engine::GameObject* FindUIObject(const std::string& name)
 }
 
 // What Install replaced, put back by Uninstall.
-struct Saved {
-    bool installed = false;
-    decltype(ShellHooks::InitWindows) initWindows;
-    decltype(ShellHooks::InitReminders) initReminders;
-    decltype(ShellHooks::ClearWindowsOnUnload) clearWindows;
-    decltype(ShellHooks::ShowWindowWithName) shellShow;
-    decltype(ShellHooks::HideWindowWithName) shellHide;
-    decltype(ShellHooks::ShowWaitingQueue) waitingQueue;
-    decltype(BattleHooks::FindWindowWithName) battleFind;
-    decltype(BattleHooks::ShowWindowWithName) battleShow;
-    decltype(BattleHooks::HideWindowWithName) battleHide;
-    decltype(BattleHooks::UIObjectExists) uiObjectExists;
-    decltype(BattleHooks::SetUIObjectActive) setUIObjectActive;
-    decltype(DataCenterHooks::HideWindowWithName) storeHide;
-};
-
-Saved& SavedHooks()
+ReplacedHooks& Replaced()
 {
-    static Saved saved;
-    return saved;
+    static ReplacedHooks replaced;
+    return replaced;
 }
 
 } // namespace
 
 void UiHooks::Install()
 {
-    Saved& saved = SavedHooks();
-    if (!saved.installed) {
-        saved.installed = true;
-        saved.initWindows = ShellHooks::InitWindows;
-        saved.initReminders = ShellHooks::InitReminders;
-        saved.clearWindows = ShellHooks::ClearWindowsOnUnload;
-        saved.shellShow = ShellHooks::ShowWindowWithName;
-        saved.shellHide = ShellHooks::HideWindowWithName;
-        saved.waitingQueue = ShellHooks::ShowWaitingQueue;
-        saved.battleFind = BattleHooks::FindWindowWithName;
-        saved.battleShow = BattleHooks::ShowWindowWithName;
-        saved.battleHide = BattleHooks::HideWindowWithName;
-        saved.uiObjectExists = BattleHooks::UIObjectExists;
-        saved.setUIObjectActive = BattleHooks::SetUIObjectActive;
-        saved.storeHide = DataCenterHooks::HideWindowWithName;
-    }
-    ShellHooks::InitWindows = [] { Guarded("read the window table", [] { GUI_Manager::Instance()->Init(); }); };
-    ShellHooks::InitReminders = [] {
-        Guarded("read the reminder table", [] { GUI_ReminderManager::Instance()->Init(); });
-    };
-    ShellHooks::ClearWindowsOnUnload = [] {
-        Guarded("sweep the windows", [] { GUI_Manager::Instance()->ClearOnUnload(); });
-    };
-    ShellHooks::ShowWindowWithName = [](const std::string& name) {
-        return Guarded("show window",
-                       [&] { return GUI_Manager::Instance()->ShowWindowWithName(name, false) != nullptr; });
-    };
-    ShellHooks::HideWindowWithName = Hide;
-    ShellHooks::ShowWaitingQueue = [] {
-        Guarded("show the waiting windows", [] { GUI_Manager::Instance()->ShowWaitingQueue(); });
-    };
+    ReplacedHooks& hooks = Replaced();
+    hooks.Replace(ShellHooks::InitWindows,
+                  {[] { Guarded("read the window table", [] { GUI_Manager::Instance()->Init(); }); }});
+    hooks.Replace(ShellHooks::InitReminders,
+                  {[] { Guarded("read the reminder table", [] { GUI_ReminderManager::Instance()->Init(); }); }});
+    hooks.Replace(ShellHooks::ClearWindowsOnUnload,
+                  {[] { Guarded("sweep the windows", [] { GUI_Manager::Instance()->ClearOnUnload(); }); }});
+    hooks.Replace(ShellHooks::ShowWindowWithName, {[](const std::string& name) {
+                      return Guarded("show window", [&] {
+                          return GUI_Manager::Instance()->ShowWindowWithName(name, false) != nullptr;
+                      });
+                  }});
+    hooks.Replace(ShellHooks::HideWindowWithName, {Hide});
+    hooks.Replace(ShellHooks::ShowWaitingQueue,
+                  {[] { Guarded("show the waiting windows", [] { GUI_Manager::Instance()->ShowWaitingQueue(); }); }});
 
-    BattleHooks::FindWindowWithName = [](const std::string& name) {
-        return Guarded("find window",
-                       [&] { return GUI_Manager::Instance()->FindWindowWithName(name, false) != nullptr; });
-    };
-    BattleHooks::ShowWindowWithName = Show;
-    BattleHooks::HideWindowWithName = Hide;
-    BattleHooks::UIObjectExists = [](const std::string& name) { return FindUIObject(name) != nullptr; };
-    BattleHooks::SetUIObjectActive = [](const std::string& name, bool active) {
-        if (Engine::GameObject* object = FindUIObject(name))
-            object->SetActive(active);
-        else
-            Engine::Debug::LogError("window layer: no interface object \"" + name + "\" below the window root");
-    };
+    hooks.Replace(BattleHooks::FindWindowWithName, {[](const std::string& name) {
+                      return Guarded("find window", [&] {
+                          return GUI_Manager::Instance()->FindWindowWithName(name, false) != nullptr;
+                      });
+                  }});
+    hooks.Replace(BattleHooks::ShowWindowWithName, {Show});
+    hooks.Replace(BattleHooks::HideWindowWithName, {Hide});
+    hooks.Replace(BattleHooks::UIObjectExists, {[](const std::string& name) { return FindUIObject(name) != nullptr; }});
+    hooks.Replace(BattleHooks::SetUIObjectActive, {[](const std::string& name, bool active) {
+                      if (Engine::GameObject* object = FindUIObject(name))
+                          object->SetActive(active);
+                      else
+                          Engine::Debug::LogError("window layer: no interface object \"" + name +
+                                                  "\" below the window root");
+                  }});
 
-    DataCenterHooks::HideWindowWithName = Hide;
+    hooks.Replace(DataCenterHooks::HideWindowWithName, {Hide});
 
     // A window's open sound plays on the audio manager when there is one.
-    GUI_Window::SoundPlayer = [](const std::string& sound) {
-        if (AudioManager* audio = AudioManager::Instance())
-            audio->PlaySound(sound, 0.0f);
-    };
+    hooks.Replace(GUI_Window::SoundPlayer, {[](const std::string& sound) {
+                      if (AudioManager* audio = AudioManager::Instance())
+                          audio->PlaySound(sound, 0.0f);
+                  }});
     // A destroyed crown's effect plays its tweens, then goes; without any
     // there is nothing to wait for.
-    CrowDieAni::PlayTweens = [](Engine::GameObject& object, std::function<void()> onEnd) {
-        if (object.GetComponentsInChildren<GUI_Tweener>(true).empty()) {
-            onEnd();
-            return;
-        }
-        UIHelper::PlayTweenerAni(&object, std::move(onEnd), true, true);
-    };
+    hooks.Replace(CrowDieAni::PlayTweens, {[](Engine::GameObject& object, std::function<void()> onEnd) {
+                      if (object.GetComponentsInChildren<GUI_Tweener>(true).empty()) {
+                          onEnd();
+                          return;
+                      }
+                      UIHelper::PlayTweenerAni(&object, std::move(onEnd), true, true);
+                  }});
     // Tips and boxes of the layers below.
     MessageHooks::Install();
 }
 
 void UiHooks::Uninstall()
 {
-    Saved& saved = SavedHooks();
-    if (!saved.installed)
-        return;
-    ShellHooks::InitWindows = saved.initWindows;
-    ShellHooks::InitReminders = saved.initReminders;
-    ShellHooks::ClearWindowsOnUnload = saved.clearWindows;
-    ShellHooks::ShowWindowWithName = saved.shellShow;
-    ShellHooks::HideWindowWithName = saved.shellHide;
-    ShellHooks::ShowWaitingQueue = saved.waitingQueue;
-    BattleHooks::FindWindowWithName = saved.battleFind;
-    BattleHooks::ShowWindowWithName = saved.battleShow;
-    BattleHooks::HideWindowWithName = saved.battleHide;
-    BattleHooks::UIObjectExists = saved.uiObjectExists;
-    BattleHooks::SetUIObjectActive = saved.setUIObjectActive;
-    DataCenterHooks::HideWindowWithName = saved.storeHide;
-    GUI_Window::ResetSoundPlayer();
     MessageHooks::Uninstall();
-    CrowDieAni::PlayTweens = nullptr;
-    saved = Saved{};
+    Replaced().RestoreAll();
 }
