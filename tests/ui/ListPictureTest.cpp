@@ -2,13 +2,11 @@
 // binary: on the left a pooled column of 30 items scrolled a little, on the
 // right the recycling scroll view with 40 friends scrolled to row 12.
 #include "ListFixture.h"
+#include "OffscreenPicture.h"
 
 #include "ui/ExtrScrollView.h"
 #include "ui/GUI_LogicObjectPool.h"
 #include "ui/GUI_VerticallayouGroupHelper.h"
-
-#include "engine/Presentation.h"
-#include "engine/backends/sdl/SdlBackend.h"
 
 #include <cmath>
 #include <numeric>
@@ -16,30 +14,8 @@
 namespace uilisttest {
 namespace {
 
-bool Near(Engine::Color a, Engine::Color b)
-{
-    return std::fabs(a.r - b.r) < 0.05f && std::fabs(a.g - b.g) < 0.05f && std::fabs(a.b - b.b) < 0.05f;
-}
-
-class ListPictureTest : public ListFixture {
+class ListPictureTest : public uitest::OffscreenPicture<ListFixture> {
 protected:
-    void SetUp() override
-    {
-        ListFixture::SetUp();
-        Engine::SdlBackend::Options options;
-        options.offscreen = true;
-        backend = std::make_unique<Engine::SdlBackend>(options);
-        ASSERT_TRUE(backend->Ok()) << backend->Error();
-        Engine::Presentation::SetBackend(backend.get());
-    }
-    void TearDown() override
-    {
-        Engine::Presentation::SetBackend(nullptr);
-        ListFixture::TearDown();
-        backend.reset();
-    }
-
-    std::unique_ptr<Engine::SdlBackend> backend;
 };
 
 TEST_F(ListPictureTest, FilledListsShowTheirRowsInsideTheirViews)

@@ -1,10 +1,9 @@
 // An offscreen picture of a message box and an error tip over a window,
 // saved as a PNG beside the test binary.
 #include "MessageTestSupport.h"
+#include "OffscreenPicture.h"
 
 #include "engine/Image.h"
-#include "engine/Presentation.h"
-#include "engine/backends/sdl/SdlBackend.h"
 #include "ui/CommonMessageArg.h"
 
 #include <cmath>
@@ -13,22 +12,12 @@
 namespace messagetest {
 namespace {
 
-class MessagePictureTest : public MessageFixture {
+class MessagePictureTest : public uitest::OffscreenPicture<MessageFixture> {
 protected:
     void SetUp() override
     {
-        MessageFixture::SetUp();
-        Engine::SdlBackend::Options options;
-        options.offscreen = true;
-        backend = std::make_unique<Engine::SdlBackend>(options);
-        ASSERT_TRUE(backend->Ok()) << backend->Error();
-        Engine::Presentation::SetBackend(backend.get());
-    }
-    void TearDown() override
-    {
-        Engine::Presentation::SetBackend(nullptr);
-        MessageFixture::TearDown();
-        backend.reset();
+        OffscreenPicture::SetUp();
+        nearTolerance = 0.06f;
     }
 
     // A lobby-like window on a canvas of its own below the interface root:
@@ -56,13 +45,6 @@ protected:
         text->Alignment = Engine::TextAnchor::MiddleCenter;
         text->SetColor({0.1f, 0.2f, 0.15f, 1.0f});
     }
-
-    bool Near(Engine::Color c, Engine::Color want) const
-    {
-        return std::fabs(c.r - want.r) < 0.06f && std::fabs(c.g - want.g) < 0.06f && std::fabs(c.b - want.b) < 0.06f;
-    }
-
-    std::unique_ptr<Engine::SdlBackend> backend;
 };
 
 TEST_F(MessagePictureTest, RetryBoxAndErrorTipDrawOverTheWindow)

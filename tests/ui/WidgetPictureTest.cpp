@@ -1,9 +1,8 @@
 // Offscreen pictures of the screens' atlases and of the small widgets, saved
 // as PNGs beside the test binary.
+#include "OffscreenPicture.h"
 #include "WidgetFixture.h"
 
-#include "engine/Presentation.h"
-#include "engine/backends/sdl/SdlBackend.h"
 #include "ui/GUI_AtlasHelper.h"
 #include "ui/GUI_FixedStarBar.h"
 #include "ui/GUI_MultipleStageSlider.h"
@@ -16,31 +15,18 @@
 namespace WidgetTest {
 namespace {
 
-bool Near(Engine::Color a, Engine::Color b)
-{
-    return std::fabs(a.r - b.r) < 0.06f && std::fabs(a.g - b.g) < 0.06f && std::fabs(a.b - b.b) < 0.06f;
-}
-
 const char* const kAtlases[] = {"Atlas_UI_Head_Icon", "Atlas_UI_Rank_Icon", "Atlas_Mode_pic",      "Atlas_Player_Icon",
                                 "Atlas_Skill_Icon",   "Atlas_Small_Pic",    "Atlas_UI_BattleIcon", "Atlas_UI_Season"};
 
-class WidgetPictureTest : public WidgetFixture {
+class WidgetPictureTest : public uitest::OffscreenPicture<WidgetFixture> {
 protected:
     void SetUp() override
     {
-        WidgetFixture::SetUp();
-        Engine::SdlBackend::Options options;
-        options.offscreen = true;
-        backend = std::make_unique<Engine::SdlBackend>(options);
-        ASSERT_TRUE(backend->Ok()) << backend->Error();
-        Engine::Presentation::SetBackend(backend.get());
+        OffscreenPicture::SetUp();
+        if (HasFatalFailure())
+            return;
+        nearTolerance = 0.06f;
         canvas = MakeCanvas("Canvas");
-    }
-    void TearDown() override
-    {
-        Engine::Presentation::SetBackend(nullptr);
-        WidgetFixture::TearDown();
-        backend.reset();
     }
 
     // An image of the sprite at its native size, shrunk to fit the box;
@@ -66,7 +52,6 @@ protected:
         return sprite;
     }
 
-    std::unique_ptr<Engine::SdlBackend> backend;
     Engine::Canvas* canvas = nullptr;
 };
 

@@ -1,10 +1,8 @@
 // An offscreen picture of two overlapping windows of different Order, saved
 // as a PNG beside the test binary: the window of the higher Order is drawn
 // above, though it was shown first.
+#include "OffscreenPicture.h"
 #include "WindowTestSupport.h"
-
-#include "engine/Presentation.h"
-#include "engine/backends/sdl/SdlBackend.h"
 
 #include <cmath>
 #include <memory>
@@ -12,30 +10,8 @@
 namespace uitest {
 namespace {
 
-bool Near(Engine::Color a, Engine::Color b)
-{
-    return std::fabs(a.r - b.r) < 0.05f && std::fabs(a.g - b.g) < 0.05f && std::fabs(a.b - b.b) < 0.05f;
-}
-
-class WindowPictureTest : public WindowFixture {
+class WindowPictureTest : public uitest::OffscreenPicture<WindowFixture> {
 protected:
-    void SetUp() override
-    {
-        WindowFixture::SetUp();
-        Engine::SdlBackend::Options options;
-        options.offscreen = true;
-        backend = std::make_unique<Engine::SdlBackend>(options);
-        ASSERT_TRUE(backend->Ok()) << backend->Error();
-        Engine::Presentation::SetBackend(backend.get());
-    }
-    void TearDown() override
-    {
-        Engine::Presentation::SetBackend(nullptr);
-        WindowFixture::TearDown();
-        backend.reset();
-    }
-
-    std::unique_ptr<Engine::SdlBackend> backend;
 };
 
 TEST_F(WindowPictureTest, TheHigherOrderIsDrawnAboveWhereTheWindowsOverlap)
