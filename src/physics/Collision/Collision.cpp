@@ -30,10 +30,10 @@ void SetCircleOnFace(Manifold& manifold, const DVector2& localNormal, const DVec
     manifold.Points[0].Id.SetKey(0);
 }
 
-// FindMaxSeparation for a caller that gives up above `limit`: once one of
-// poly1's normals separates the polygons by more than `limit`, that
-// separation is returned at once (edgeIndex then means nothing); otherwise
-// the result is FindMaxSeparation's. A normal's walk over poly2's vertices
+// The greatest separation of poly2 from any of poly1's normals (the first
+// normal of equal values in edgeIndex), for a caller that gives up above
+// `limit`: once one normal separates the polygons by more than `limit`, that
+// separation is returned at once (edgeIndex then means nothing). A normal's walk over poly2's vertices
 // ends as soon as its separation, which only falls from vertex to vertex,
 // can neither pass the greatest one so far nor the limit.
 DFloat MaxSeparationUpTo(int& edgeIndex, const PolygonShape& poly1, const Transform& xf1, const PolygonShape& poly2,
@@ -170,33 +170,8 @@ void Collision::CollidePolygonAndCircle(Manifold& manifold, const PolygonShape& 
 DFloat Collision::FindMaxSeparation(int& edgeIndex, const PolygonShape& poly1, const Transform& xf1,
                                     const PolygonShape& poly2, const Transform& xf2)
 {
-    int count1 = poly1.Vertices.Count();
-    int count2 = poly2.Vertices.Count();
-    const auto& n1s = poly1.Normals;
-    const auto& v1s = poly1.Vertices;
-    const auto& v2s = poly2.Vertices;
-    Transform xf = MathUtils::MulT(xf2, xf1);
-
-    int bestIndex = 0;
-    DFloat maxSeparation(-2147483647);
-    for (int i = 0; i < count1; ++i) {
-        // poly1's normal and vertex in poly2's frame.
-        DVector2 n = MathUtils::Mul(xf.q, n1s[i]);
-        DVector2 v1 = MathUtils::Mul(xf, v1s[i]);
-
-        DFloat si(2147483647);
-        for (int j = 0; j < count2; ++j) {
-            DFloat sij = DVector2::Dot(n, v2s[j] - v1);
-            if (sij < si)
-                si = sij;
-        }
-        if (si > maxSeparation) {
-            maxSeparation = si;
-            bestIndex = i;
-        }
-    }
-    edgeIndex = bestIndex;
-    return maxSeparation;
+    // No limit: every normal is weighed.
+    return MaxSeparationUpTo(edgeIndex, poly1, xf1, poly2, xf2, DFloat::MaxValue);
 }
 
 void Collision::FindIncidentEdge(FixedArray2<ClipVertex>& c, const PolygonShape& poly1, const Transform& xf1, int edge1,
