@@ -11,18 +11,15 @@ import json
 import math
 import os
 
+import placeholder_assets
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "GUI", "UIAtlas")
-INK = "#2b2b33"
+INK = placeholder_assets.INK
 WHITE = "#ffffff"
 
 
 def star_points(n=5, inner=0.45, start=90.0):
-    pts = []
-    for i in range(n * 2):
-        r = 0.5 if i % 2 == 0 else 0.5 * inner
-        a = math.radians(start + 180.0 * i / n)
-        pts.append([round(0.5 + r * math.cos(a), 4), round(0.5 + r * math.sin(a), 4)])
-    return pts
+    return placeholder_assets.star_points(n, inner, start)
 
 
 def heart_points(steps=24):
@@ -45,10 +42,7 @@ ARROW_RIGHT = [[1, 0.5], [0.5, 1], [0.5, 0.68], [0, 0.68], [0, 0.32], [0.5, 0.32
 TURN = [[0, 0.35], [0.55, 0.35], [0.55, 0.1], [1, 0.55], [0.55, 1], [0.55, 0.75], [0.25, 0.75], [0.25, 1], [0, 1]]
 
 
-def shape(kind, offset, size, fill, **extra):
-    p = {"shape": kind, "offset": offset, "size": size, "fill": fill}
-    p.update(extra)
-    return p
+shape = placeholder_assets.part
 
 
 def sprite(name, kind, size, fill, parts=None, **extra):
