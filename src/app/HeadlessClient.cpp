@@ -23,6 +23,7 @@
 #include "network/NetworkManager.h"
 #include "physics/components/PhysicsComponents.h"
 #include "screens/ScreenComponents.h"
+#include "screens/ScreenHooks.h"
 #include "shell/GameSceneManager.h"
 #include "shell/PL_Manager.h"
 #include "shell/ShellComponents.h"
@@ -50,6 +51,7 @@ void HeadlessClient::Install()
     RegisterUiComponents();
     RegisterScreenComponents();
     UiHooks::Install();
+    ScreenHooks::Install();
     BattleMapLoader::Install();
 }
 

@@ -1,10 +1,14 @@
 #include "screens/ScreenComponents.h"
 
-#include "engine/ClassRegistry.h"
-#include "screens/lobby/GUI_MainUI.h"
+#include "screens/lobby/LobbyScreens.h"
 
 void RegisterScreenComponents()
 {
-    using Engine::ClassRegistry;
-    ClassRegistry::Register<GUI_MainUI>("GUI_MainUI").Inherit<GUI_Window>();
+    RegisterOverlayScreens();
+    RegisterMainScreens();
+    RegisterMatchingScreens();
+    RegisterSocialScreens();
+    RegisterShopScreens();
+    RegisterProfileScreens();
+    RegisterSeasonScreens();
 }

@@ -13,3 +13,5 @@ void GUI_MainUI::OnDisable()
     if (AudioManager* audio = AudioManager::Instance())
         audio->StopMusic();
 }
+
+void GUI_MainUI::InstallHooks() {}

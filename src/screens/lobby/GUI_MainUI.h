@@ -8,6 +8,10 @@ class GUI_MainUI : public GUI_Window {
 public:
     static constexpr const char* MusicName = "Main";
 
+    // Registers the window's side of the loading runs (the mode button that
+    // starts the selected room's mode again).
+    static void InstallHooks();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -1,0 +1,3 @@
+#include "screens/lobby/LobbyScreens.h"
+
+void RegisterProfileScreens() {}
