@@ -2,7 +2,4 @@
 
 #include "screens/lobby/GUI_MainUI.h"
 
-void ScreenHooks::Install()
-{
-    GUI_MainUI::InstallHooks();
-}
+void ScreenHooks::Install() { GUI_MainUI::InstallHooks(); }

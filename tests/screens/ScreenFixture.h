@@ -239,10 +239,7 @@ protected:
         return Windows().FindWindowWithName<T>(name, false);
     }
     // The names of the shown windows, in the manager's order.
-    static std::vector<std::string> ShownNames()
-    {
-        return Windows().DisplayedWindows().GetAllDisplayWindow();
-    }
+    static std::vector<std::string> ShownNames() { return Windows().DisplayedWindows().GetAllDisplayWindow(); }
     // The text of the shown message box (empty when none is shown).
     static std::string BoxText()
     {

@@ -77,10 +77,7 @@ inline bool Tap(const Engine::Component* control)
 }
 
 // Taps the button bound to the method below root.
-inline bool TapBound(const Engine::GameObject& root, const std::string& method)
-{
-    return Tap(FindBound(root, method));
-}
+inline bool TapBound(const Engine::GameObject& root, const std::string& method) { return Tap(FindBound(root, method)); }
 
 // Taps the first control of type T on the named object below root.
 template <class T = Engine::Selectable>

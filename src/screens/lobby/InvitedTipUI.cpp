@@ -1,0 +1,3 @@
+#include "screens/lobby/InvitedTipUI.h"
+
+void InvitedTipUI::AddInvition(const gateproto::InviteFriendNotify&) {}

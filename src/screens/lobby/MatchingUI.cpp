@@ -1,0 +1,3 @@
+#include "screens/lobby/MatchingUI.h"
+
+void MatchingUI::OnTeamPlayersChange(const gateproto::TeamList&) {}
