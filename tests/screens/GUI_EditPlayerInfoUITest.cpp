@@ -5,6 +5,7 @@
 #include "data/config/DefaultConfig.h"
 #include "engine/Button.h"
 #include "engine/InputField.h"
+#include "engine/Resources.h"
 #include "engine/Toggle.h"
 
 #include <fstream>
@@ -39,6 +40,8 @@ protected:
         }
         ASSERT_TRUE(replaced) << key;
         WriteTable("Configs/Csv/b_csv/b_default_config", out.str());
+        // The file read before stays cached while nothing holds it.
+        Engine::Resources::UnloadUnusedAssets();
         Constants::InitConfig();
     }
 };
@@ -99,12 +102,13 @@ TEST_F(GUI_EditPlayerInfoUITest, TypedNamesAreCutToTheNameLimitWithoutSplittingA
 
 TEST_F(GUI_EditPlayerInfoUITest, TheRandomNameIsCutToTheNameLimit)
 {
-    WriteTable("Configs/Csv/C_csv/c_random_name", "Id,Name\n#,#\n1,超级无敌快乐的\n1000001,小飞侠勇者大人\n");
+    // 7 and 8 characters: one too many.
+    WriteTable("Configs/Csv/C_csv/c_random_name", "Id,Name\n#,#\n1,超级无敌快乐的\n1000001,小飞侠勇者大人们\n");
     Constants::NameMaxNum = 14;
     GUI_EditPlayerInfoUI* window = OpenNaming();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(uidriver::TapBound(*window->gameObject(), "OnRandomNameClicked"));
-    EXPECT_EQ(NameField(*window), "超级无敌快乐的小飞侠勇者大");
+    EXPECT_EQ(NameField(*window), "超级无敌快乐的小飞侠勇者大人");
 }
 
 TEST_F(GUI_EditPlayerInfoUITest, TheNameFieldStartsWithTheNameARandomNameOrEmptyWhenGuiding)
@@ -138,7 +142,8 @@ TEST_F(GUI_EditPlayerInfoUITest, ConfirmingWithoutAnIconOrANameAsksForItAndSends
         std::string name;
         const char* textId;
     };
-    for (const Case& c : std::vector<Case>{{0, "", "NonHeadIcon"}, {0, "阿飞", "NonHeadIcon"}, {3, "", "NicknameEmpty"}}) {
+    for (const Case& c :
+         std::vector<Case>{{0, "", "NonHeadIcon"}, {0, "阿飞", "NonHeadIcon"}, {3, "", "NicknameEmpty"}}) {
         SCOPED_TRACE(c.textId);
         DataCenter::MetaData().HeadIconId = c.headIcon;
         GUI_EditPlayerInfoUI* window = OpenNaming();

@@ -5,6 +5,7 @@
 #include "ui/GUI_Tools.h"
 
 #include "engine/Image.h"
+#include "engine/Resources.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 
@@ -70,8 +71,8 @@ TEST_F(GUI_PlayerInfoUITest, TheLevelTabShowsBonusesAndProgressOrMaxAtTheHighest
 TEST_F(GUI_PlayerInfoUITest, SingleValuesAreWrittenWithoutTrailingZeros)
 {
     const std::vector<std::pair<float, std::string>> cases = {
-        {150.0f / 10.0f, "15"}, {25.0f / 10.0f, "2.5"}, {0.0f, "0"},
-        {1.0f / 3.0f, "0.3333333"}, {-60.0f, "-60"}, {1234567.0f, "1234567"},
+        {150.0f / 10.0f, "15"},     {25.0f / 10.0f, "2.5"}, {0.0f, "0"},
+        {1.0f / 3.0f, "0.3333333"}, {-60.0f, "-60"},        {1234567.0f, "1234567"},
     };
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(GUI_PlayerInfoUI::FormatSingle(value), expected) << value;
@@ -119,7 +120,7 @@ TEST_F(GUI_PlayerInfoUITest, ThePersonalTabAsksForTheOwnStatisticsAndShowsOnlyTh
     info->set_skin_num(11);
     Answer(gateproto::CMD_SEARCH_FRIEND_RSP, own, nullptr);
     const std::vector<std::pair<const Engine::Ref<Engine::Text>*, std::string>> shown = {
-        {&window->TotalPlayCountText, "120"}, {&window->MaxBreakCountText, "9"},
+        {&window->TotalPlayCountText, "120"},  {&window->MaxBreakCountText, "9"},
         {&window->TotalBreakCountText, "310"}, {&window->MaxBeatCountText, "4"},
         {&window->TotalBeatCountText, "88"},   {&window->MaxStarCountText, "6"},
         {&window->TotalStarCountText, "140"},  {&window->ExteriorCountText, "11"},
@@ -189,6 +190,7 @@ TEST_F(GUI_PlayerInfoUITest, TheEditAndGetExpButtonsOpenTheirWindows)
     ASSERT_NE(rows.find(row), std::string::npos);
     rows.replace(rows.find(row), row.size(), "GetExpDescriptionUI,GUI_Window,ProfileTestStandIn");
     WriteTable("Configs/Csv/C_csv/c_gui_windows", rows);
+    Engine::Resources::UnloadUnusedAssets(); // the table read before stays cached otherwise
     Windows().Refresh();
 
     GUI_PlayerInfoUI* window = OpenProfile();
