@@ -55,6 +55,9 @@ TEST_F(NoviceUITest, TheTutorialEndLeadsThroughTheGuidedNamingToTheLobby)
     EXPECT_EQ(NameField(*naming), "");
     EXPECT_FALSE(naming->CloseButton->ActiveSelf());
     EXPECT_EQ(uidriver::FindBound(*naming->gameObject(), "HideWindow"), nullptr);
+    naming->OnEscape();
+    Frame();
+    ASSERT_EQ(Shown(GUI_EditPlayerInfoUI::WindowName), naming);
 
     ASSERT_TRUE(uidriver::Tap(IconWithId(*naming, 4)->Target()));
     ASSERT_TRUE(uidriver::Type(naming->NikeName.Get(), "新手飞行员"));
@@ -78,29 +81,46 @@ TEST_F(NoviceUITest, TheTutorialEndLeadsThroughTheGuidedNamingToTheLobby)
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-TEST_F(NoviceUITest, ARefusedTutorialEndShowsItsErrorAndTheNextConfirmationSendsItAgain)
+TEST_F(NoviceUITest, ARefusedOrLostTutorialEndShowsItsErrorAndTheNextConfirmationSendsItAgain)
 {
-    GUI_EditPlayerInfoUI* naming = ConfirmThroughTheTutorialEnd("新手飞行员");
-    ASSERT_NE(naming, nullptr);
-    AnswerName();
-    AnswerIcon();
-    ASSERT_EQ(Sent<gateproto::NewerGuideEndReq>().size(), 1u);
-    AnswerGuideEnd(1003);
-    Frame(2);
-    EXPECT_NE(Shown("GUI_ErrorTip"), nullptr);
-    EXPECT_TRUE(loadedScenes.empty());
-    EXPECT_FALSE(DataCenter::StatisticsData().FinishGreenerGuide);
-    ASSERT_EQ(Shown(GUI_EditPlayerInfoUI::WindowName), naming);
-    EXPECT_FALSE(naming->CloseButton->ActiveSelf());
-    EXPECT_FALSE(WaitingUI::InWaiting());
+    struct Case {
+        const char* what;
+        bool lost; // no answer: the request timed out
+    };
+    for (const Case& c : std::vector<Case>{{"refused", false}, {"lost", true}}) {
+        SCOPED_TRACE(c.what);
+        sent.clear();
+        loadedScenes.clear();
+        GUI_EditPlayerInfoUI* naming = ConfirmThroughTheTutorialEnd("新手飞行员");
+        ASSERT_NE(naming, nullptr);
+        AnswerName();
+        AnswerIcon();
+        ASSERT_EQ(Sent<gateproto::NewerGuideEndReq>().size(), 1u);
+        if (c.lost)
+            LoseRequests({gateproto::CMD_NEWER_GUIDE_END_REQ});
+        else
+            AnswerGuideEnd(1003);
+        Frame(2);
+        EXPECT_NE(Shown("GUI_ErrorTip"), nullptr);
+        EXPECT_TRUE(loadedScenes.empty());
+        EXPECT_FALSE(DataCenter::StatisticsData().FinishGreenerGuide);
+        ASSERT_EQ(Shown(GUI_EditPlayerInfoUI::WindowName), naming);
+        EXPECT_FALSE(naming->CloseButton->ActiveSelf());
+        EXPECT_FALSE(WaitingUI::InWaiting());
 
-    ASSERT_TRUE(uidriver::TapBound(*naming->gameObject(), "OnConfirmPlayerInfo"));
-    AnswerName();
-    AnswerIcon();
-    EXPECT_EQ(Sent<gateproto::NewerGuideEndReq>().size(), 2u);
-    AnswerGuideEnd();
-    Frame();
-    EXPECT_EQ(loadedScenes, std::vector<int>{static_cast<int>(SceneId::Main)});
+        // The next confirmation sends both changes and the end again.
+        ASSERT_TRUE(uidriver::TapBound(*naming->gameObject(), "OnConfirmPlayerInfo"));
+        AnswerName();
+        AnswerIcon();
+        EXPECT_EQ(Sent<gateproto::NewerGuideEndReq>().size(), 2u);
+        EXPECT_EQ(Shown(GUI_EditPlayerInfoUI::WindowName), naming);
+        AnswerGuideEnd();
+        Frame();
+        EXPECT_EQ(loadedScenes, std::vector<int>{static_cast<int>(SceneId::Main)});
+        Windows().HideAllWindow();
+        DataCenter::StatisticsData().FinishGreenerGuide = false;
+        Frame();
+    }
 }
 
 TEST_F(NoviceUITest, ARefusedChangeInTheGuidingModeSendsNoTutorialEndUntilBothAreAccepted)

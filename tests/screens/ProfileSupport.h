@@ -115,6 +115,17 @@ protected:
         Dispatch(command, std::move(response), std::move(request), result);
     }
 
+    // Requests that timed out, as the network pump reports them: every
+    // overlay lowered, the error event, the communication-failure tip.
+    static void LoseRequests(const std::vector<std::uint32_t>& commands)
+    {
+        Network::NetworkHooks::WaitingForceRemove();
+        Network::NetworkManager::OnSendProtocolError.Invoke(commands);
+        if (Network::NetworkManager::CheckSendFailedTip(commands))
+            Network::NetworkHooks::ShowErrorTipText(Network::NetworkHooks::LocalizedText("CommunicationFailure"),
+                                                    false);
+    }
+
     // The last request of type T sent, as the network layer keeps it.
     template <class T>
     std::shared_ptr<const google::protobuf::Message> LastSent() const

@@ -24,7 +24,9 @@
 
 #include "gateproto/gateproto.pb.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 constexpr const char* kNonHeadIcon = "NonHeadIcon";
@@ -32,10 +34,7 @@ constexpr int kPoolSize = 10;
 constexpr int kPoolStep = 2;
 } // namespace
 
-int GUI_EditPlayerInfoUI::NameMaxNum()
-{
-    return Constants::NameMaxNum > 0 ? Constants::NameMaxNum : DefaultNameMaxNum;
-}
+int GUI_EditPlayerInfoUI::NameMaxNum() { return Constants::NameMaxNum > 0 ? Constants::NameMaxNum : DefaultNameMaxNum; }
 
 void GUI_EditPlayerInfoUI::DeclareNeeds(GUI_WindowNeeds& needs) const
 {
@@ -52,7 +51,11 @@ void GUI_EditPlayerInfoUI::OnStart()
     else
         Engine::Debug::LogError(std::string(WindowName) + ": no template \"" + HeadIconItemPath + "\"");
     if (GUI_GridLayoutGroupHelper* grid = GridLayoutHelper.Get()) {
-        grid->SetScrollAction([this](GUI_ScrollItem* slot) { DisplayHeadIconItem(slot); });
+        Engine::Ref<GUI_EditPlayerInfoUI> self(this);
+        grid->SetScrollAction([self](GUI_ScrollItem* slot) {
+            if (GUI_EditPlayerInfoUI* window = self.Get())
+                window->DisplayHeadIconItem(slot);
+        });
         grid->Clear();
         int index = 0;
         for (const auto& row : CSV_b_head_icon::AllData()) {
@@ -91,6 +94,8 @@ void GUI_EditPlayerInfoUI::OnEnable()
     DataCenter::OnGreenerGuideFinishRsp.Add([this] { GuideBackToMainCity(); }, this);
     Network::NetworkManager::OnProtocolResultError.Add(
         [this](std::uint32_t command, std::uint16_t result) { OnProtocolResultError(command, result); }, this);
+    Network::NetworkManager::OnSendProtocolError.Add(
+        [this](const std::vector<std::uint32_t>& commands) { OnSendProtocolError(commands); }, this);
     if (Engine::InputField* field = NikeName.Get())
         field->OnValueChanged().Add([this](const std::string& text) { OnNameInputChange(text); }, this);
 }
@@ -102,6 +107,7 @@ void GUI_EditPlayerInfoUI::OnDisable()
     meta.OnChangeIcon.RemoveOwner(this);
     DataCenter::OnGreenerGuideFinishRsp.RemoveOwner(this);
     Network::NetworkManager::OnProtocolResultError.RemoveOwner(this);
+    Network::NetworkManager::OnSendProtocolError.RemoveOwner(this);
     if (Engine::InputField* field = NikeName.Get())
         field->OnValueChanged().RemoveOwner(this);
 }
@@ -180,8 +186,18 @@ void GUI_EditPlayerInfoUI::DisplayHeadIconItem(GUI_ScrollItem* scrollItem)
 
 void GUI_EditPlayerInfoUI::ShowHeadIconItem(GUI_HeadIconItem* item, int iconId)
 {
-    item->InitToggleItem([this](GUI_HeadIconItem* selected) { OnHeadIconSelected(selected); },
-                         [this](GUI_HeadIconItem* deselected) { OnHeadIconDeSelected(deselected); });
+    // The icons are pooled objects at the scene root: their callbacks hold a
+    // handle to this window, which may be gone before them.
+    Engine::Ref<GUI_EditPlayerInfoUI> self(this);
+    item->InitToggleItem(
+        [self](GUI_HeadIconItem* selected) {
+            if (GUI_EditPlayerInfoUI* window = self.Get())
+                window->OnHeadIconSelected(selected);
+        },
+        [self](GUI_HeadIconItem* deselected) {
+            if (GUI_EditPlayerInfoUI* window = self.Get())
+                window->OnHeadIconDeSelected(deselected);
+        });
     item->SetIconId(iconId);
 }
 
@@ -228,19 +244,29 @@ void GUI_EditPlayerInfoUI::OnProtocolResultError(std::uint32_t command, std::uin
 {
     switch (command) {
     case gateproto::CMD_CHANGE_GAME_NAME_RSP:
-    case gateproto::CMD_CHANGE_ICON_RSP:
-        OnChangeRefused();
-        break;
+    case gateproto::CMD_CHANGE_ICON_RSP: OnChangeRefused(); break;
     case gateproto::CMD_NEWER_GUIDE_END_RSP:
         // The network layer shows the error; the next confirmation tries again.
-        if (endRequestSent_) {
-            endRequestSent_ = false;
-            _GuidingNewbe = true;
-        }
+        OnGuideEndLost();
         break;
-    default:
-        break;
+    default: break;
     }
+}
+
+void GUI_EditPlayerInfoUI::OnSendProtocolError(const std::vector<std::uint32_t>& commands)
+{
+    // Requests that never got an answer: the network layer has lowered every
+    // overlay and shown its tip; the next confirmation starts afresh.
+    if (std::find(commands.begin(), commands.end(), gateproto::CMD_NEWER_GUIDE_END_REQ) != commands.end())
+        OnGuideEndLost();
+}
+
+void GUI_EditPlayerInfoUI::OnGuideEndLost()
+{
+    if (!endRequestSent_)
+        return;
+    endRequestSent_ = false;
+    _GuidingNewbe = true;
 }
 
 void GUI_EditPlayerInfoUI::OnChangeRefused()

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class GUI_HeadIconItem;
 class GUI_ScrollItem;
@@ -23,9 +24,9 @@ class GUI_ScrollItem;
 // of the tutorial, whose acceptance loads the lobby.
 //
 // A refused name or icon change lowers the waiting overlay this window
-// raised for it and leaves the window open for another try; a refused
-// end of the tutorial puts the guiding mode back, so the next confirmation
-// sends the changes and the end again.
+// raised for it and leaves the window open for another try; a refused or
+// lost end of the tutorial puts the guiding mode back, so the next
+// confirmation sends the changes and the end again.
 class GUI_EditPlayerInfoUI : public GUI_Window {
 public:
     static constexpr const char* WindowName = "EditPlayerInfoUI";
@@ -75,8 +76,12 @@ protected:
 private:
     // An answer with a non-zero result, from the network layer.
     void OnProtocolResultError(std::uint32_t command, std::uint16_t result);
+    // Requests that could not be sent or timed out, from the network layer.
+    void OnSendProtocolError(const std::vector<std::uint32_t>& commands);
     void OnChangeRefused();
+    // The end of the tutorial was refused or lost: the guiding mode is back.
+    void OnGuideEndLost();
 
-    bool changeRefused_ = false;   // a change of the current confirmation was refused
+    bool changeRefused_ = false;  // a change of the current confirmation was refused
     bool endRequestSent_ = false; // the end of the tutorial waits for its answer
 };
