@@ -21,6 +21,7 @@ void NoviceUI::OnDisable()
 void NoviceUI::OnConfrimClick()
 {
     HideWindow();
-    if (auto* naming = GUI_Manager::Instance()->ShowWindowWithName<GUI_EditPlayerInfoUI>(GUI_EditPlayerInfoUI::WindowName))
+    if (auto* naming =
+            GUI_Manager::Instance()->ShowWindowWithName<GUI_EditPlayerInfoUI>(GUI_EditPlayerInfoUI::WindowName))
         naming->SetGuidingTag();
 }
