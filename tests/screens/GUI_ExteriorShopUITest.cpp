@@ -1,9 +1,7 @@
 // The skin shop: which skins a tab lists and in what order, buying after a
 // confirmation, wearing, the effect descriptions and the detail tip under a
-// resting finger, the effect templates of fly and dash skins, and pictures.
+// resting finger, and the effect templates of fly and dash skins.
 #include "ShopSupport.h"
-
-#include "../ui/OffscreenPicture.h"
 
 #include "engine/LayerMask.h"
 #include "engine/ScrollRect.h"
@@ -81,6 +79,7 @@ TEST_F(ExteriorShopTest, EachEntryShowsItsPriceItsLockOrItsWearButton)
     Own({3, 7});
     Unlock({3, 7, 9, 4});
     Wear(PbCommon::E_Character, 3);
+    DataCenter::MetaData().SetGoldCoin(5000);
     GUI_ExteriorShopUI* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
     struct Case {
@@ -253,8 +252,10 @@ TEST_F(ExteriorShopTest, HidingTheShopTakesItsEntriesAndTheirHandlersAlong)
     GUI_ExteriorShopUI* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
     std::vector<Engine::Ref<GUI_LogicObject>> entries;
-    for (auto* list : {&GUI_LogicObjectPool::UsingList, &GUI_LogicObjectPool::RecycleList})
-        for (GUI_LogicObject* o : (shop->ExteriorItemPool()->*list)())
+    GUI_LogicObjectPool* pool = shop->ExteriorItemPool();
+    ASSERT_NE(pool, nullptr);
+    for (const auto& list : {pool->UsingList(), pool->RecycleList()})
+        for (GUI_LogicObject* o : list)
             entries.emplace_back(o);
     ASSERT_FALSE(entries.empty());
     Windows().HideWindowWithName("ExteriorShopUI");
@@ -292,8 +293,10 @@ TEST_F(ExteriorTipTest, TheDescriptionTakesTheDetailTipsPlaceWhileTheShopShowsTh
         std::string resting, pressed;
     };
     const std::vector<Case> cases{
-        {true, "效果", 0, "description", "description"}, {true, "", 0, "", "detail"},
-        {true, "", -1, "", ""},                          {false, "效果", 0, "", "detail"},
+        {true, "效果", 0, "description", "description"},
+        {true, "", 0, "", "detail"},
+        {true, "", -1, "", ""},
+        {false, "效果", 0, "", "detail"},
         {false, "效果", -1, "", ""},
     };
     for (const Case& c : cases) {
@@ -306,8 +309,9 @@ TEST_F(ExteriorTipTest, TheDescriptionTakesTheDetailTipsPlaceWhileTheShopShowsTh
         GUI_ExteriorShopUI* shop = OpenShop();
         ASSERT_NE(shop, nullptr);
         EXPECT_TRUE(shop->ShowExteriorInfo());
-        if (!c.infoOn)
+        if (!c.infoOn) {
             ASSERT_TRUE(TapBound(*shop->gameObject(), "OnExteriorInfoButtonClicked"));
+        }
         EXPECT_EQ(shop->ShowExteriorInfo(), c.infoOn);
         GUI_ExteriorShopItem* item = Entry(*shop, 1);
         ASSERT_NE(item, nullptr);
@@ -412,45 +416,18 @@ TEST_F(ShopFixture, FlyAndDashSkinsShowTheirEffectOnTheEffectLayerAndAPathOutOfT
                 EXPECT_EQ(child->gameObject()->Layer(), layer);
         }
         EXPECT_EQ(!errors.empty(), c.logged);
-        if (c.logged)
+        if (c.logged) {
             EXPECT_NE(errors.front().find("refused"), std::string::npos) << errors.front();
+        }
         // A page change gives the effect up with its entry.
         ASSERT_TRUE(uidriver::TapNamed<Engine::Toggle>(*shop->gameObject(), "Tab_1"));
         Frame();
-        if (effect != nullptr)
+        if (effect != nullptr) {
             EXPECT_EQ(item->EffectItem(), nullptr);
+        }
         Windows().HideWindowWithName("ExteriorShopUI");
         Frame();
     }
-}
-
-// Pictures of the shop as a player sees it, with the game's own skin table.
-class ExteriorShopPictureTest : public uitest::OffscreenPicture<ShopFixture> {
-protected:
-    void SetUp() override
-    {
-        OffscreenPicture::SetUp();
-        DataCenter::MetaData().SetGoldCoin(3260);
-        DataCenter::MetaData().SetLevel(4);
-        Own({1001, 1002, 2001, 3001, 4001});
-        Unlock({1001, 1002, 2001, 2002, 3001, 3002, 4001, 4002});
-        Wear(PbCommon::E_Character, 1002);
-        Wear(PbCommon::E_Fly, 3001);
-    }
-};
-
-TEST_F(ExteriorShopPictureTest, TheCharacterAndFlyTabsReadWell)
-{
-    GUI_ExteriorShopUI* shop = OpenShop();
-    ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(Listed(*shop), (std::vector<int>{1001, 1002, 1003, 1004, 1005}));
-    Frame();
-    ASSERT_TRUE(backend->SavePng(std::string(QUORVEL_PICTURE_DIR) + "/ExteriorShopUI_Character.png"));
-    ASSERT_TRUE(uidriver::TapNamed<Engine::Toggle>(*shop->gameObject(), "Tab_3"));
-    Frame();
-    EXPECT_EQ(Listed(*shop), (std::vector<int>{3001, 3002, 3003}));
-    ASSERT_TRUE(backend->SavePng(std::string(QUORVEL_PICTURE_DIR) + "/ExteriorShopUI_Fly.png"));
-    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 } // namespace

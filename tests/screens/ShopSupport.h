@@ -15,6 +15,7 @@
 #include "PbCommon/PbCommon.pb.h"
 #include "gateproto/gateproto.pb.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,6 +59,8 @@ protected:
                    s.name + "," + s.icon + "," + s.intentIcon + "," + std::to_string(s.showIntentIcon) + "," +
                    s.effectDescription + "," + s.detailDescription + "\n";
         WriteTable("Configs/Csv/B_csv/b_skin_template", csv);
+        // The loader keeps the text it read last until nothing else holds it.
+        Engine::Resources::UnloadUnusedAssets();
         const std::string session = DataCenter::sessionId;
         DataCenter::ClearStore();
         DataCenter::sessionId = session;
@@ -123,9 +126,23 @@ protected:
             return "both";
         return description ? "description" : detail ? "detail" : "";
     }
-    static bool Showing(const Engine::Ref<Engine::GameObject>& object)
+    static bool Showing(const Engine::Ref<Engine::GameObject>& object) { return object && object->ActiveInHierarchy(); }
+
+    // The screen points of the lower-left and upper-right corners of the
+    // component's rectangle.
+    struct ScreenBox {
+        Engine::Vector2 min, max;
+    };
+    static ScreenBox ScreenBoxOf(const Engine::Component& component)
     {
-        return object && object->ActiveInHierarchy();
+        const auto* rect = component.gameObject()->GetComponent<Engine::RectTransform>();
+        auto* canvas = component.gameObject()->GetComponentInParent<Engine::Canvas>();
+        Engine::Canvas* rootCanvas = canvas != nullptr ? canvas->RootCanvas() : nullptr;
+        const Engine::Camera* camera = rootCanvas != nullptr ? rootCanvas->WorldCamera.Get() : nullptr;
+        const auto corners = rect->GetWorldCorners();
+        const Engine::Vector2 a = Engine::RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
+        const Engine::Vector2 b = Engine::RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
+        return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
     }
 };
 

@@ -4,6 +4,7 @@
 #include "assets/AssetManager.h"
 #include "data/DataCenter.h"
 #include "screens/lobby/GUI_ExteriorShopItem.h"
+#include "ui/GUI_Tools.h"
 #include "ui/GUI_WindowNeeds.h"
 
 #include "engine/Debug.h"
