@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -134,15 +135,77 @@ TEST_F(ExteriorShopTest, BuyingNineMovesItAmongTheOwnedWithoutScrollingAndShowsT
     EXPECT_EQ(shop->PlayerGoldCoin->GetText(), "4100");
 }
 
-TEST_F(ExteriorShopTest, AFailedBuyChangesNeitherTheOrderNorTheCoins)
+TEST_F(ExteriorShopTest, RefusedBuyAndWearAnswersChangeNothing)
 {
+    Wear(PbCommon::E_Character, 3);
     GUI_ExteriorShopUI* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
     BuyAnswer(9, 10520);
+    WearAnswer(7, 10521);
     Frame();
     EXPECT_EQ(Listed(*shop), (std::vector<int>{3, 7, 4, 9, 2}));
     EXPECT_EQ(shop->PlayerGoldCoin->GetText(), "5000");
     EXPECT_TRUE(Showing(Entry(*shop, 9)->ItemPriceRoot));
+    EXPECT_TRUE(Entry(*shop, 3)->IsSelect());
+    EXPECT_TRUE(Showing(Entry(*shop, 3)->DressingTag));
+    EXPECT_TRUE(Showing(Entry(*shop, 7)->SelectButton));
+    EXPECT_FALSE(Entry(*shop, 7)->IsSelect());
+}
+
+TEST_F(ShopFixture, TheUnlockConditionNamesTheLevelOrTheDivision)
+{
+    struct Case {
+        int unlockType;
+        int unlockValue;
+        std::string condition;
+    };
+    const std::vector<Case> cases{
+        {PbCommon::E_No_Lock, 5, ""},
+        {PbCommon::E_Unlock_Level, 6, "达到6级解锁"},
+        {PbCommon::E_Unlock_Division, 2, "达到青铜 II段位解锁"},
+        // No division row: the name is left out.
+        {PbCommon::E_Unlock_Division, 999, "达到段位解锁"},
+        {7, 3, ""},
+    };
+    std::vector<Skin> skins;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        Skin s;
+        s.id = 10 + static_cast<int>(i);
+        s.unlockType = cases[i].unlockType;
+        s.unlockValue = cases[i].unlockValue;
+        skins.push_back(s);
+    }
+    WriteSkins(skins);
+    GUI_ExteriorShopUI* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        GUI_ExteriorShopItem* item = Entry(*shop, 10 + static_cast<int>(i));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->UnlockCondition->GetText(), cases[i].condition);
+    }
+    Windows().HideWindowWithName("ExteriorShopUI");
+    Frame();
+
+    // Without the texts in the text table no condition shows.
+    std::string texts;
+    {
+        std::ifstream in(AssetRoot() / "Configs/Csv/C_csv/c_text_config.csv", std::ios::binary);
+        std::string line;
+        while (std::getline(in, line))
+            if (line.rfind("Exterior_Unlock_", 0) != 0)
+                texts += line + "\n";
+    }
+    WriteTable("Configs/Csv/C_csv/c_text_config", texts);
+    Engine::Resources::UnloadUnusedAssets();
+    shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    for (int id : {11, 12, 13}) {
+        GUI_ExteriorShopItem* item = Entry(*shop, id);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->UnlockCondition->GetText(), "") << id;
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(ExteriorShopTest, WearingSelectsTheEntryAndGivesThePreviousOneItsWearButtonBack)
