@@ -447,23 +447,26 @@ TEST_F(ShopFixture, FlyAndDashSkinsShowTheirEffectOnTheEffectLayerAndAPathOutOfT
         std::string skinParam;
         bool made;
         bool logged;
+        int type = PbCommon::E_Fly;
     };
     const std::vector<Case> cases{{"Effect/Fly_Star", true, false},
+                                  {"Effect/Dash_Flame", true, false, PbCommon::E_Dash},
                                   {"Effect/Nothing_Here", false, false},
                                   {"", false, false},
                                   {"../Effect/Fly_Star", false, true},
-                                  {"Effect/../../Effect/Fly_Star", false, true}};
+                                  {"Effect/../../Effect/Fly_Star", false, true},
+                                  {"/Effect/Fly_Star", false, true, PbCommon::E_Dash}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skinParam);
         errors.clear();
         Skin s;
         s.id = 3001;
-        s.type = 3;
+        s.type = c.type;
         s.skinParam = c.skinParam;
         WriteSkins({s});
         GUI_ExteriorShopUI* shop = OpenShop();
         ASSERT_NE(shop, nullptr);
-        ASSERT_TRUE(uidriver::TapNamed<Engine::Toggle>(*shop->gameObject(), "Tab_3"));
+        ASSERT_TRUE(uidriver::TapNamed<Engine::Toggle>(*shop->gameObject(), "Tab_" + std::to_string(c.type)));
         GUI_ExteriorShopItem* item = Entry(*shop, 3001);
         ASSERT_NE(item, nullptr);
         EXPECT_FALSE(item->ItemIcon->gameObject()->ActiveSelf());
