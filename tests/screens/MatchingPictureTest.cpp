@@ -1,7 +1,8 @@
-// A picture of the matching window: a leader with one member and a free
+// Pictures of the matching window: a leader with one member and a free
 // slot, and friends in every state a row shows (invited with its countdown,
 // refused, idle with the invite button, under the room's level, in a game,
-// in a team, offline).
+// in a team, offline); a member of a full team with names of the longest
+// length, first without friends, then with friends.
 #include "MatchingSupport.h"
 
 #include "../ui/OffscreenPicture.h"
@@ -54,6 +55,28 @@ TEST_F(MatchingPictureTest, TheWindowShowsTheTeamAndTheFriendsInTheirStates)
     const Engine::Color button = backend->PixelAt(static_cast<int>(start.x) - 80, static_cast<int>(start.y));
     EXPECT_TRUE(Near(button, {0.94f, 0.63f, 0.19f, 1.0f}))
         << start.x << ", " << start.y << ": " << button.r << ", " << button.g << ", " << button.b;
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(MatchingPictureTest, AMemberOfAFullTeamWithLongNamesSeesTheTipAndNoButtons)
+{
+    // Names as long as the naming window lets them be (14 characters).
+    const std::string longName = "一二三四五六七八九十一二三四";
+    MatchingUI* window = Open(Team(7, {{7, longName, 5}, {Me, "小蓝", 3}, {8, "WWWWWWWWWWWWWW", 6}}));
+    ASSERT_NE(window, nullptr);
+    SendFriends({});
+    Frame(2);
+    EXPECT_TRUE(backend->SavePng(std::string(QUORVEL_PICTURE_DIR) + "/MatchingUI_member_nofriends.png"));
+
+    SendFriends({
+        {11, longName, 1, Idle, 10, 20, 4},
+        {12, "WWWWWWWWWWWWWW", 0, Idle, 7, 12, 6},
+        {13, "彩虹", 1, InTeam, 5, 9, 8},
+    });
+    Frame(2);
+    EXPECT_TRUE(backend->SavePng(std::string(QUORVEL_PICTURE_DIR) + "/MatchingUI_member.png"));
+    for (MatchingFriendItem* row : Rows(*window))
+        EXPECT_FALSE(Shows(row->InviteBnt.Get())) << row->NameTxt->GetText();
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -15,11 +15,11 @@
 #include "gateproto/gateproto.pb.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
-#include <cstdint>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,10 +101,9 @@ inline bool Shows(const Engine::GameObject* object) { return object != nullptr &
 // The game's room table with one room's OpenLevel and TeamText changed.
 inline std::string RoomTableWith(std::int32_t roomId, const std::string& openLevel, const std::string& teamText)
 {
-    std::ifstream in(screentest::fs::path(std::getenv("QUORVEL_SOURCE_DIR") != nullptr
-                                              ? std::getenv("QUORVEL_SOURCE_DIR")
-                                              : ".") /
-                     "assets/Configs/Csv/B_csv/b_room_template.csv");
+    std::ifstream in(
+        screentest::fs::path(std::getenv("QUORVEL_SOURCE_DIR") != nullptr ? std::getenv("QUORVEL_SOURCE_DIR") : ".") /
+        "assets/Configs/Csv/B_csv/b_room_template.csv");
     std::string csv;
     std::string line;
     while (std::getline(in, line)) {
@@ -129,10 +128,11 @@ protected:
     void SetUp() override
     {
         ScreenFixture::SetUp();
-        warningToken_ = Engine::Debug::AddLogHandler([this](const std::string& m, const std::string&, Engine::LogType t) {
-            if (t == Engine::LogType::Warning)
-                warnings.push_back(m);
-        });
+        warningToken_ =
+            Engine::Debug::AddLogHandler([this](const std::string& m, const std::string&, Engine::LogType t) {
+                if (t == Engine::LogType::Warning)
+                    warnings.push_back(m);
+            });
         DataCenter::sessionId = "session-7";
         PlayerMetaData& me = DataCenter::MetaData();
         me.RoleId = Me;

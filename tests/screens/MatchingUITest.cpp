@@ -5,8 +5,8 @@
 #include "MatchingSupport.h"
 
 #include "engine/ClassRegistry.h"
-#include "screens/lobby/GUI_NetworkBusyUI.h"
 #include "engine/Text.h"
+#include "screens/lobby/GUI_NetworkBusyUI.h"
 
 #include <string>
 #include <vector>
@@ -271,7 +271,10 @@ TEST_F(MatchingUITest, FriendsAreOrderedOnlineFirstThenByTeamStateThenByDivision
     };
     const std::vector<Case> cases = {
         {"mixed",
-         {{1, "在队13", 1, InTeam, 13}, {2, "离线13", 0, Idle, 13}, {3, "空闲3", 1, Idle, 3}, {4, "游戏9", 1, InGame, 9},
+         {{1, "在队13", 1, InTeam, 13},
+          {2, "离线13", 0, Idle, 13},
+          {3, "空闲3", 1, Idle, 3},
+          {4, "游戏9", 1, InGame, 9},
           {5, "空闲7", 1, Idle, 7}},
          {"空闲7", "空闲3", "游戏9", "在队13", "离线13"}},
         {"everybody offline: by division alone",
@@ -310,7 +313,8 @@ TEST_F(MatchingUITest, TheLastThreeInvitedFriendsAreKeptAndListedFirst)
 {
     // Sorted by division: 戊 13, 丙 8, 丁 5, 乙 2, 甲 1.
     const std::vector<Friend> friends = {
-        {1, "甲", 1, Idle, 1}, {2, "乙", 1, Idle, 2}, {3, "丙", 1, Idle, 8}, {4, "丁", 1, Idle, 5}, {5, "戊", 1, Idle, 13},
+        {1, "甲", 1, Idle, 1}, {2, "乙", 1, Idle, 2},  {3, "丙", 1, Idle, 8},
+        {4, "丁", 1, Idle, 5}, {5, "戊", 1, Idle, 13},
     };
     MatchingUI* window = OpenAsLeader();
     ASSERT_NE(window, nullptr);
