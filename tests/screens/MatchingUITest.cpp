@@ -80,6 +80,37 @@ TEST_F(MatchingUITest, AnEmptyTeamListClosesTheWindowAndTakesItsRoom)
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(MatchingUITest, TheSelectedRoomFollowsTheTeamListsRoom)
+{
+    struct Case {
+        const char* what;
+        std::uint32_t room;
+        const char* teamText;
+        bool invite; // a friend of level 0
+    };
+    const std::vector<Case> cases = {
+        {"the other team room", 2002, "组队皇冠赛", false},
+        {"a room without a row: no text and no level", 9999, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataCenter::UIBlackBoard().SetSelectedRoomId(TeamRoom);
+        MatchingUI* window = OpenAsLeader();
+        ASSERT_NE(window, nullptr);
+        Dispatch(TeamListCommand, std::make_shared<gateproto::TeamList>(Team(Me, {{Me, "小蓝"}}, c.room)));
+        Frame();
+        EXPECT_EQ(DataCenter::UIBlackBoard().SelectedRoomId(), static_cast<std::int32_t>(c.room));
+        EXPECT_EQ(window->ModeTxt->GetText(), c.teamText);
+        SendFriends({{1, "甲", 1, Idle, 4, 0}});
+        EXPECT_EQ(Shows(Row(*window, "甲")->InviteBnt.Get()), c.invite);
+        ASSERT_TRUE(uidriver::Tap(window->StartBnt.Get()));
+        ASSERT_FALSE(Sent<gateproto::PlayerMatchReq>().empty());
+        EXPECT_EQ(Sent<gateproto::PlayerMatchReq>().back().room_id(), c.room);
+        Windows().HideWindowWithName("MatchingUI");
+        Frame();
+    }
+}
+
 TEST_F(MatchingUITest, StartAsksForAMatchOfTheSelectedRoomAndWaitsForTheAnswer)
 {
     MatchingUI* window = OpenAsLeader();
@@ -222,29 +253,55 @@ TEST_F(MatchingUITest, AnInvitationCountsDownFromFifteenAndThenTheButtonReturns)
     EXPECT_EQ(row->StateTxt->GetText(), "在线");
 }
 
-TEST_F(MatchingUITest, ARefusalShowsTheRefusedStateForTheInvitationTime)
+TEST_F(MatchingUITest, InvitingAgainRestartsTheCountAndAPositionPastTheListSendsNothing)
 {
     MatchingUI* window = OpenAsLeader();
     ASSERT_NE(window, nullptr);
     SendFriends({{1, "甲"}});
     ASSERT_TRUE(uidriver::Tap(Row(*window, "甲")->InviteBnt.Get()));
-    Seconds(4);
-    Reply(1, 0);
-    MatchingFriendItem* row = Row(*window, "甲");
-    EXPECT_EQ(row->StateTxt->GetText(), "已拒绝");
-    EXPECT_EQ(SpriteName(row->StateBg.Get()), "Button");
-    EXPECT_EQ(Count(*row), "15");
-    EXPECT_FALSE(Shows(row->InviteBnt.Get()));
+    Seconds(5.5);
+    EXPECT_EQ(Count(*Row(*window, "甲")), "10");
 
-    Seconds(14.5);
-    row = Row(*window, "甲");
-    EXPECT_EQ(row->StateTxt->GetText(), "已拒绝");
-    EXPECT_FALSE(Shows(row->InviteBnt.Get()));
-    Seconds(1.5);
-    row = Row(*window, "甲");
-    EXPECT_EQ(row->StateTxt->GetText(), "在线");
-    EXPECT_EQ(SpriteName(row->StateBg.Get()), "Button_Blue");
-    EXPECT_TRUE(Shows(row->InviteBnt.Get()));
+    window->InviteFriend(0); // the friend's record is running: its time starts again
+    Seconds(1);
+    EXPECT_EQ(Count(*Row(*window, "甲")), "14");
+    EXPECT_EQ(Sent<gateproto::InviteFriendReq>().size(), 2u);
+
+    window->InviteFriend(1);
+    window->InviteFriend(-1);
+    EXPECT_EQ(Sent<gateproto::InviteFriendReq>().size(), 2u);
+    EXPECT_EQ(DataCenter::latestInvitedFriend(), R"({"list":[1]})");
+}
+
+TEST_F(MatchingUITest, ARefusalShowsTheRefusedStateForTheInvitationTime)
+{
+    // Any answer but 1 is a refusal.
+    for (std::uint32_t result : {0u, 2u}) {
+        SCOPED_TRACE(result);
+        MatchingUI* window = OpenAsLeader();
+        ASSERT_NE(window, nullptr);
+        SendFriends({{1, "甲"}});
+        ASSERT_TRUE(uidriver::Tap(Row(*window, "甲")->InviteBnt.Get()));
+        Seconds(4);
+        Reply(1, result);
+        MatchingFriendItem* row = Row(*window, "甲");
+        EXPECT_EQ(row->StateTxt->GetText(), "已拒绝");
+        EXPECT_EQ(SpriteName(row->StateBg.Get()), "Button");
+        EXPECT_EQ(Count(*row), "15");
+        EXPECT_FALSE(Shows(row->InviteBnt.Get()));
+
+        Seconds(14.5);
+        row = Row(*window, "甲");
+        EXPECT_EQ(row->StateTxt->GetText(), "已拒绝");
+        EXPECT_FALSE(Shows(row->InviteBnt.Get()));
+        Seconds(1.5);
+        row = Row(*window, "甲");
+        EXPECT_EQ(row->StateTxt->GetText(), "在线");
+        EXPECT_EQ(SpriteName(row->StateBg.Get()), "Button_Blue");
+        EXPECT_TRUE(Shows(row->InviteBnt.Get()));
+        Windows().HideWindowWithName("MatchingUI");
+        Frame();
+    }
 }
 
 TEST_F(MatchingUITest, AnAcceptanceShowsTheFriendInTheTeamWithoutAButton)
@@ -260,6 +317,12 @@ TEST_F(MatchingUITest, AnAcceptanceShowsTheFriendInTheTeamWithoutAButton)
     EXPECT_FALSE(Shows(row->InviteBnt.Get()));
     Seconds(20);
     EXPECT_FALSE(Shows(Row(*window, "甲")->InviteBnt.Get()));
+
+    // An answer about somebody not in the list changes no row.
+    Reply(99, 1);
+    EXPECT_EQ(RowNames(*window), (std::vector<std::string>{"甲"}));
+    EXPECT_EQ(Row(*window, "甲")->StateTxt->GetText(), "组队中");
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(MatchingUITest, FriendsAreOrderedOnlineFirstThenByTeamStateThenByDivision)
@@ -336,13 +399,18 @@ TEST_F(MatchingUITest, TheLastThreeInvitedFriendsAreKeptAndListedFirst)
             marked.push_back(row->NameTxt->GetText());
     EXPECT_EQ(marked, (std::vector<std::string>{"丙", "丁", "乙"}));
 
+    // A row below the recently invited ones invites its own friend.
+    ASSERT_TRUE(uidriver::Tap(Row(*window, "戊")->InviteBnt.Get()));
+    EXPECT_EQ(Sent<gateproto::InviteFriendReq>().back().friend_id(), 5u);
+    EXPECT_EQ(DataCenter::latestInvitedFriend(), R"({"list":[3,4,5]})");
+
     // A later window reads them from the preference.
     Windows().HideWindowWithName("MatchingUI");
     Frame();
     window = OpenAsLeader();
     ASSERT_NE(window, nullptr);
     SendFriends(friends);
-    EXPECT_EQ(RowNames(*window), (std::vector<std::string>{"丙", "丁", "乙", "戊", "甲"}));
+    EXPECT_EQ(RowNames(*window), (std::vector<std::string>{"戊", "丙", "丁", "乙", "甲"}));
 }
 
 TEST_F(MatchingUITest, AnUnreadableRecentlyInvitedPreferenceReadsAsEmpty)
