@@ -206,6 +206,21 @@ protected:
                 return row;
         return nullptr;
     }
+    // Drags the pointer from the centre of the control by the offset (screen
+    // points), in steps of one frame each.
+    static void Drag(const Engine::Component& control, Engine::Vector2 offset, int steps = 10)
+    {
+        const Engine::Vector2 from = uidriver::CentreOf(control);
+        Engine::Input::QueuePointerDown(0, from);
+        Engine::FrameLoop::Step(1.0 / 60.0);
+        for (int i = 1; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
+            Engine::Input::QueuePointerMove(0, {from.x + offset.x * t, from.y + offset.y * t});
+            Engine::FrameLoop::Step(1.0 / 60.0);
+        }
+        Engine::Input::QueuePointerUp(0, {from.x + offset.x, from.y + offset.y});
+        Engine::FrameLoop::Step(1.0 / 60.0);
+    }
     // The two countdown digits of a row ("15").
     static std::string Count(const MatchingFriendItem& row)
     {

@@ -359,6 +359,29 @@ TEST_F(MatchingUITest, FriendsAreOrderedOnlineFirstThenByTeamStateThenByDivision
     }
 }
 
+TEST_F(MatchingUITest, ALongFriendListScrollsAndAReusedRowInvitesItsOwnFriend)
+{
+    MatchingUI* window = OpenAsLeader();
+    ASSERT_NE(window, nullptr);
+    const std::vector<std::string> names = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+    std::vector<Friend> friends;
+    for (std::uint32_t i = 0; i < names.size(); ++i)
+        friends.push_back({i + 1, names[i], 1, Idle, 20 - i}); // higher division first: 一 to 十
+    SendFriends(friends);
+    EXPECT_EQ(Row(*window, "十"), nullptr);
+
+    Drag(*window->FriendListScr.Get(), {0.0f, -800.0f}); // up the screen: pointer points grow downwards
+    Frame(30);
+    MatchingFriendItem* last = Row(*window, "十");
+    ASSERT_NE(last, nullptr) << testing::PrintToString(RowNames(*window));
+    EXPECT_EQ(Row(*window, "一"), nullptr);
+    ASSERT_TRUE(uidriver::Tap(last->InviteBnt.Get()));
+    ASSERT_EQ(Sent<gateproto::InviteFriendReq>().size(), 1u);
+    EXPECT_EQ(Sent<gateproto::InviteFriendReq>().back().friend_id(), 10u);
+    Frame();
+    EXPECT_EQ(Row(*window, "十")->StateTxt->GetText(), "邀请中");
+}
+
 TEST_F(MatchingUITest, AnEmptyFriendListShowsTheTip)
 {
     MatchingUI* window = OpenAsLeader();
