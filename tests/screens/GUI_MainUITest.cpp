@@ -284,6 +284,23 @@ TEST_F(GUI_MainUITest, TwoInvitationsGoToOnePrompt)
     EXPECT_EQ(ShownCount("InvitedTipUI"), 1);
 }
 
+TEST_F(GUI_MainUITest, AnEndedSeasonOpensTheAwardWindowWhenTheWindowStarts)
+{
+    StandInFor({"SeasonAwardAlertUI"});
+    ASSERT_NE(ShowMain(), nullptr);
+    EXPECT_EQ(ShownCount("SeasonAwardAlertUI"), 0);
+    Windows().HideAllWindow();
+    Frame();
+
+    quorveldb::Season ended;
+    ended.set_season_id(7);
+    ended.set_state(PbCommon::E_Season_End);
+    DataCenter::CompetitionSeason().GetSeasonList(PbCommon::E_Season_End).push_back(ended);
+    ASSERT_NE(ShowMain(), nullptr);
+    EXPECT_EQ(ShownCount("SeasonAwardAlertUI"), 1);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 // The banner shows the running season until its end and hides itself at
 // the next refresh after the end, while the window stays open.
 TEST_F(GUI_MainUITest, TheSeasonBannerHidesWithinTenSecondsAfterTheSeasonEnds)
@@ -307,6 +324,11 @@ TEST_F(GUI_MainUITest, TheSeasonBannerHidesWithinTenSecondsAfterTheSeasonEnds)
     Seconds(10);
     EXPECT_FALSE(main->SeasonRoot->ActiveSelf());
     EXPECT_NE(Shown("MainUI"), nullptr);
+
+    // The schedule ends with the window.
+    Windows().HideWindowWithName("MainUI");
+    Seconds(11);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(GUI_MainUITest, TheSettingsPanelShowsAndStoresTheMuteFlagsAndTheButtonSide)

@@ -6,7 +6,10 @@
 
 #include "../ui/OffscreenPicture.h"
 
+#include "assets/AssetManager.h"
+#include "data/config/CSV_c_guide_mode.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Template.h"
 #include "screens/lobby/GUI_ModeGuideItem.h"
 #include "screens/lobby/ModeGuideUI.h"
 #include "ui/GUI_ScrollItem.h"
@@ -84,6 +87,34 @@ TEST_F(ModeGuideUITest, ThreePagesHaveTheirButtonsAndTheEndButtonShowsOnTheLastP
     Frame();
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(Shown("ModeGuideUI"), nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Every page the game's guide-mode table names is a template that loads.
+TEST_F(ModeGuideUITest, EveryPageOfTheGuideTableLoads)
+{
+    int pages = 0;
+    for (const auto& row : CSV_c_guide_mode::AllData()) {
+        if (row->DescriptionPrefabList.empty())
+            continue;
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t end = row->DescriptionPrefabList.find('|', start);
+            const std::string name = row->DescriptionPrefabList.substr(start, end - start);
+            SCOPED_TRACE(name);
+            auto source = AssetManager::Load<Engine::Template>(std::string("GUI/UIPrefab/") + name);
+            ASSERT_NE(source, nullptr);
+            Engine::GameObject* page = source->Instantiate(uiRoot->transform());
+            ASSERT_NE(page, nullptr);
+            Engine::Destroy(page);
+            ++pages;
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+    }
+    Frame();
+    EXPECT_GT(pages, 0);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
