@@ -20,10 +20,11 @@ constexpr const char* RoomHeader =
     "AttackMaxCount,StarMaxCount\n"
     "id,type,count,time,enter,task,open,map,show,ai,aimax,model,des,name,team,image,task,exp,k,a,s,km,am,sm\n";
 
-std::string Room(int id, int type, int openLevel, const std::string& name)
+std::string Room(int id, int type, int openLevel, const std::string& name, const std::string& description = "三队对抗",
+                 const std::string& image = "Mode_Team_Score")
 {
     return std::to_string(id) + "," + std::to_string(type) + ",12,240,150,1," + std::to_string(openLevel) +
-           ",3,2,0,11,2,三队对抗," + name + ",组队,Mode_Team_Score,描述,80,1,0.5,0,20,40,0\n";
+           ",3,2,0,11,2," + description + "," + name + ",组队," + image + ",描述,80,1,0.5,0,20,40,0\n";
 }
 
 class GUI_TeamCombatUITest : public MainFixture {
@@ -134,7 +135,10 @@ using TeamCombatPicture = uitest::OffscreenPicture<GUI_TeamCombatUITest>;
 
 TEST_F(TeamCombatPicture, OneOpenAndOneLockedTeamRoom)
 {
-    WriteTable(RoomTable, std::string(RoomHeader) + Room(2001, 2, 5, "团队积分赛") + Room(2002, 2, 10, "团队皇冠赛"));
+    // The game's two team rooms with their own texts; the second opens later.
+    WriteTable(RoomTable, std::string(RoomHeader) +
+                              Room(2001, 2, 5, "团队积分赛", "三支队伍各四人，团队积分高者获胜", "Mode_Team_Score") +
+                              Room(2002, 2, 10, "团队皇冠赛", "三支队伍各四人，团队皇冠多者获胜", "Mode_Team_Crown"));
     DataCenter::MetaData().SetLevel(6);
     ASSERT_NE(ShowMain(), nullptr);
     ASSERT_NE(ShowTeamCombat(), nullptr);

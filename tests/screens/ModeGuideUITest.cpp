@@ -14,15 +14,16 @@
 #include "screens/lobby/ModeGuideUI.h"
 #include "ui/GUI_ScrollItem.h"
 
-#include <algorithm>
-#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
 using screentest::MainFixture;
 
 constexpr const char* GuideTable = "Configs/Csv/C_csv/c_guide_mode";
-constexpr const char* GuideHeader = "Id,RoomType,RoomTaskType,Prefab,DescriptionPrefabList\nid,type,task,prefab,pages\n";
+constexpr const char* GuideHeader =
+    "Id,RoomType,RoomTaskType,Prefab,DescriptionPrefabList\nid,type,task,prefab,pages\n";
 
 class ModeGuideUITest : public MainFixture {
 protected:
@@ -102,6 +103,7 @@ TEST_F(ModeGuideUITest, EveryPageOfTheGuideTableLoads)
             const std::size_t end = row->DescriptionPrefabList.find('|', start);
             const std::string name = row->DescriptionPrefabList.substr(start, end - start);
             SCOPED_TRACE(name);
+            EXPECT_FALSE(name.empty());
             auto source = AssetManager::Load<Engine::Template>(std::string("GUI/UIPrefab/") + name);
             ASSERT_NE(source, nullptr);
             Engine::GameObject* page = source->Instantiate(uiRoot->transform());
@@ -152,30 +154,41 @@ TEST_F(ModeGuideUITest, ARoomWithoutPagesOrWithoutARowStartsWithoutTheGuide)
     EXPECT_EQ(finished, 2);
 }
 
-// An empty piece of the list is a page without content, not a template
-// named after the folder; a name that leads out of the folder is refused
-// by the resource loader and logged. The guide still pages and ends.
-TEST_F(ModeGuideUITest, EmptyAndHostilePageNamesLeaveTheirPagesEmptyAndTheGuideWorks)
+// An empty piece of the list names no page and is left out (no template
+// named after the folder is asked for); a name that leads out of the folder
+// is refused by the resource loader and logged, and its page stays empty.
+// The guide still pages and ends.
+TEST_F(ModeGuideUITest, EmptyPiecesAreLeftOutAndHostileNamesAreRefused)
 {
     struct Case {
         const char* pages;
+        std::vector<std::string> names; // the guide's pages
         bool refused;
     };
-    for (const Case& c : {Case{"ModeGuide_Score_01||ModeGuide_Crown_01|", false},
-                          Case{"../../Configs/Csv/C_csv/c_text_config|ModeGuide_Score_01", true},
-                          Case{"/etc/passwd|ModeGuide_Score_01", true}}) {
+    const Case cases[] = {
+        {"ModeGuide_Score_01||ModeGuide_Crown_01|", {"ModeGuide_Score_01", "ModeGuide_Crown_01"}, false},
+        {"|ModeGuide_Team_01", {"ModeGuide_Team_01"}, false},
+        {"../../Configs/Csv/C_csv/c_text_config|ModeGuide_Score_01",
+         {"../../Configs/Csv/C_csv/c_text_config", "ModeGuide_Score_01"},
+         true},
+        {"/etc/passwd|ModeGuide_Score_01", {"/etc/passwd", "ModeGuide_Score_01"}, true},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.pages);
         errors.clear();
         finished = 0;
         ModeGuideUI* guide = OpenGuide(c.pages);
         ASSERT_NE(guide, nullptr);
+        EXPECT_EQ(guide->GuideDescriptionArray(), c.names);
         const int count = guide->GridLayoutHelper->ItemCount();
-        ASSERT_EQ(count, static_cast<int>(std::count(c.pages, c.pages + std::strlen(c.pages), '|')) + 1);
+        ASSERT_EQ(count, static_cast<int>(c.names.size()));
         for (int i = 0; i < count; ++i) {
             GUI_ModeGuideItem* page = Page(*guide, i);
             ASSERT_NE(page, nullptr);
-            const std::string& name = guide->GuideDescriptionArray()[static_cast<std::size_t>(i)];
+            const std::string& name = c.names[static_cast<std::size_t>(i)];
             EXPECT_EQ(page->DescriptionContent() != nullptr, name.rfind("ModeGuide_", 0) == 0) << name;
+            EXPECT_EQ(page->PreButtonObject->ActiveSelf(), i > 0);
+            EXPECT_EQ(page->PostButtonObject->ActiveSelf(), i + 1 < count);
             if (i + 1 < count)
                 Turn(*page, "OnRightButtonClicked");
         }
@@ -190,6 +203,27 @@ TEST_F(ModeGuideUITest, EmptyAndHostilePageNamesLeaveTheirPagesEmptyAndTheGuideW
         Frame();
         EXPECT_EQ(finished, 1);
     }
+}
+
+// A list of empty pieces only has no page: the completion runs at once, as
+// for an empty list. A guide opened without pages can still be left.
+TEST_F(ModeGuideUITest, AListOfEmptyPiecesOnlyStartsWithoutTheGuide)
+{
+    for (const char* pages : {"|", "||"}) {
+        SCOPED_TRACE(pages);
+        finished = 0;
+        EXPECT_EQ(OpenGuide(pages), nullptr);
+        EXPECT_EQ(finished, 1);
+    }
+    auto* guide = Windows().ShowWindowWithName<ModeGuideUI>("ModeGuideUI");
+    ASSERT_NE(guide, nullptr);
+    Frame(2);
+    EXPECT_EQ(guide->GridLayoutHelper->ItemCount(), 0);
+    EXPECT_TRUE(guide->EndButtonObject->ActiveSelf());
+    ASSERT_TRUE(uidriver::TapBound(*guide->gameObject(), "EndBrowse"));
+    Frame();
+    EXPECT_EQ(Shown("ModeGuideUI"), nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // The main window's completion of a solo guide holds a handle: a guide left

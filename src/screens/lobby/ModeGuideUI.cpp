@@ -5,8 +5,8 @@
 #include "data/config/CSV_c_guide_mode.h"
 #include "engine/Debug.h"
 #include "engine/LayoutGroup.h"
-#include "engine/RectTransform.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/RectTransform.h"
 #include "engine/Template.h"
 #include "screens/lobby/GUI_ModeGuideItem.h"
 #include "ui/GUI_Manager.h"
@@ -18,17 +18,19 @@
 
 namespace {
 
-std::vector<std::string> SplitPieces(const std::string& text, const std::string& separator)
+// The page names of a "|" separated list. An empty piece names no page (it
+// would name the template folder itself) and is left out.
+std::vector<std::string> PageNames(const std::string& text, const std::string& separator)
 {
     std::vector<std::string> pieces;
     std::size_t start = 0;
     for (;;) {
         const std::size_t at = text.find(separator, start);
-        if (at == std::string::npos) {
-            pieces.push_back(text.substr(start));
+        std::string piece = text.substr(start, at == std::string::npos ? std::string::npos : at - start);
+        if (!piece.empty())
+            pieces.push_back(std::move(piece));
+        if (at == std::string::npos)
             return pieces;
-        }
-        pieces.push_back(text.substr(start, at - start));
         start = at + separator.size();
     }
 }
@@ -52,7 +54,9 @@ void ModeGuideUI::CheckModeGuide(std::function<void()> OnFinish)
 {
     const int roomId = DataCenter::UIBlackBoard().SelectedRoomId();
     const CSV_c_guide_mode::RowPtr row = CSV_c_guide_mode::FindData(roomId);
-    if (Engine::PlayerPrefs::GetInt(NotShowAgainKey(roomId), 0) != 0 || !row || row->DescriptionPrefabList.empty()) {
+    // A list of empty pieces only has no page either.
+    if (Engine::PlayerPrefs::GetInt(NotShowAgainKey(roomId), 0) != 0 || !row ||
+        PageNames(row->DescriptionPrefabList, Spliter).empty()) {
         if (OnFinish)
             OnFinish();
         return;
@@ -88,7 +92,7 @@ void ModeGuideUI::OnStart()
 
     const CSV_c_guide_mode::RowPtr row = CSV_c_guide_mode::FindData(DataCenter::UIBlackBoard().SelectedRoomId());
     _GuideId = row ? row->Id : DataCenter::UIBlackBoard().SelectedRoomId();
-    _GuideDescriptionArray = row ? SplitPieces(row->DescriptionPrefabList, Spliter) : std::vector<std::string>{};
+    _GuideDescriptionArray = row ? PageNames(row->DescriptionPrefabList, Spliter) : std::vector<std::string>{};
     _DescriptionGODic.clear();
 
     if (GUI_GridLayoutGroupHelper* grid = GridLayoutHelper.Get()) {
@@ -98,6 +102,10 @@ void ModeGuideUI::OnStart()
     }
     if (GUI_HorizentalSlipAutoFocus* slip = SlipFocus.Get())
         slip->InitSlip();
+    // Without a page to end on (the guide opened for a room without pages),
+    // the end button shows at once so that the guide can be left.
+    if (_GuideDescriptionArray.empty())
+        GUI_Tools::ObjectTool::ActiveObject(EndButtonObject.Get(), true);
     if (Engine::Toggle* toggle = NotShowAgain.Get()) {
         toggle->SetIsOnWithoutNotify(Engine::PlayerPrefs::GetInt(NotShowAgainKey(_GuideId), 0) != 0);
         toggle->OnValueChanged().Add([this](bool isOn) { OnNotShowAgainChanged(isOn); }, this);
