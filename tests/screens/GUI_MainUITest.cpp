@@ -11,6 +11,7 @@
 #include "data/config/TextLocalization.h"
 #include "engine/AudioSource.h"
 #include "engine/Image.h"
+#include "engine/PlayerPrefs.h"
 #include "screens/lobby/ModeGuideUI.h"
 #include "screens/lobby/SettingUI.h"
 #include "shell/AudioManager.h"
@@ -170,6 +171,71 @@ TEST_F(GUI_MainUITest, APracticeRoomInTheAnswerNeverOffersTheRejoin)
     ASSERT_EQ(Sent<gateproto::PlayerMatchReq>().size(), 1u);
     EXPECT_EQ(Sent<gateproto::PlayerMatchReq>()[0].room_id(), 3001u);
     EXPECT_FALSE(DataCenter::BattleReconnection().NotFinishBattle_Reconnecting);
+}
+
+// A cancelled rejoin box and a check answer with an error code leave the
+// lobby unchanged, and the mode button asks again.
+TEST_F(GUI_MainUITest, ACancelledRejoinOrAFailedCheckChangesNothingAndTheButtonAsksAgain)
+{
+    struct Case {
+        const char* name;
+        bool cancelBox; // else the answer carries an error code
+    };
+    for (const Case& c : {Case{"cancelled box", true}, Case{"error answer", false}}) {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        DataCenter::UIBlackBoard().SetSelectedRoomId(3001);
+        GUI_MainUI* main = ShowMain();
+        ASSERT_NE(main, nullptr);
+        ASSERT_TRUE(TapBound(*main->gameObject(), "OnP2PButtonClicked"));
+        if (c.cancelBox) {
+            AnswerCheck(1002);
+            Frame();
+            ASSERT_NE(Shown("GUI_MessageBox"), nullptr);
+            ASSERT_TRUE(TapBound(*Shown("GUI_MessageBox")->gameObject(), "Cancel"));
+        } else {
+            Dispatch(gateproto::CMD_CHECK_ROOM_RSP, std::make_shared<gateproto::CheckRoomRsp>(), nullptr, 3);
+        }
+        Frame();
+        EXPECT_EQ(SentNames(), std::vector<std::string>{"gateproto.CheckRoomReq"});
+        EXPECT_EQ(Shown("GUI_MessageBox"), nullptr);
+        EXPECT_EQ(Shown("ModeGuideUI"), nullptr);
+        EXPECT_EQ(DataCenter::UIBlackBoard().SelectedRoomId(), 3001);
+        EXPECT_NE(Shown("MainUI"), nullptr);
+
+        ASSERT_TRUE(TapBound(*main->gameObject(), "OnP2PButtonClicked"));
+        EXPECT_EQ(SentNames(), (std::vector<std::string>{"gateproto.CheckRoomReq", "gateproto.CheckRoomReq"}));
+        Windows().HideAllWindow();
+        Frame();
+    }
+}
+
+// Without a room of the pressed type the match is asked for the room
+// selected before.
+TEST_F(GUI_MainUITest, WithoutARoomOfThePressedTypeTheMatchIsForThePreviousRoom)
+{
+    WriteTable(
+        "Configs/Csv/B_csv/b_room_template",
+        "RoomID,RoomType,PlayerCount,RoomTime,TimeCanEnter,RoomTask,OpenLevel,MapsID,Showtype,InitAI,AIMax,"
+        "AIModel,RommDes,Name,TeamText,Image,TaskDescription,BaseExp,KillExpBonus,AttackExpBonus,"
+        "StarExpBonus,KillMaxCount,AttackMaxCount,StarMaxCount\n"
+        "id,type,count,time,enter,task,open,map,show,ai,aimax,model,des,name,team,image,task,exp,k,a,s,km,am,sm\n"
+        "2001,2,12,240,150,1,5,3,2,0,11,2,组队,团队积分赛,组队,Mode_Team_Score,描述,80,1,0.5,0,20,40,0\n");
+    DataCenter::UIBlackBoard().SetSelectedRoomId(2001);
+    GUI_MainUI* main = ShowMain();
+    ASSERT_NE(main, nullptr);
+    for (const char* button : {"OnP2PButtonClicked", "OnPracticeButtonClicked"}) {
+        SCOPED_TRACE(button);
+        sent.clear();
+        Engine::PlayerPrefs::SetInt("GuideUI_NotShowAgain_2001", 1);
+        ASSERT_TRUE(TapBound(*main->gameObject(), button));
+        AnswerCheck(0);
+        Frame();
+        const auto matches = Sent<gateproto::PlayerMatchReq>();
+        ASSERT_EQ(matches.size(), 1u);
+        EXPECT_EQ(matches[0].room_id(), 2001u);
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(GUI_MainUITest, TheReadyNoticeHidesTheWindowAndLoadsTheMapWithTheFastForwardStep)
@@ -411,6 +477,24 @@ TEST_F(MainPicture, TheHomeScreenAndItsSettingsPanel)
     ASSERT_TRUE(TapBound(*main->gameObject(), "OnSettingButtonClicked"));
     Frame(2);
     EXPECT_TRUE(backend->SavePng(std::string(QUORVEL_PICTURE_DIR) + "/MainUI_Settings.png"));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The widest texts: a name of the longest allowed length, a large coin
+// count and a high level, without a running season.
+TEST_F(MainPicture, TheHomeScreenWithTheWidestTexts)
+{
+    DataCenter::divisionData().ReadFromCsv(12);
+    DataCenter::divisionData().star = 5;
+    CSV_b_player_levels::GetFastList();
+    DataCenter::MetaData().NikeName = "星光闪耀的气球大冒险家之王者";
+    DataCenter::MetaData().SetLevel(static_cast<std::uint32_t>(CSV_b_player_levels::MaxLevel));
+    DataCenter::MetaData().SetGoldCoin(987654321);
+    GUI_MainUI* main = ShowMain();
+    ASSERT_NE(main, nullptr);
+    Frame();
+    EXPECT_FALSE(main->SeasonRoot->ActiveSelf());
+    EXPECT_TRUE(backend->SavePng(std::string(QUORVEL_PICTURE_DIR) + "/MainUI_Widest.png"));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
