@@ -25,6 +25,7 @@
 #include "ui/GUI_ReminderManager.h"
 #include "ui/GUI_Tools.h"
 #include "ui/GUI_WindowNeeds.h"
+#include "ui/ReplacedHooks.h"
 
 #include <algorithm>
 #include <chrono>
@@ -72,18 +73,21 @@ void SendPlayerMatch(std::int32_t roomId, bool needResponse)
 
 void GUI_MainUI::InstallHooks()
 {
+    // Called from a loading step: a fault here is logged and ends only the call.
     ShellHooks::PressModeButton = [](const std::string& windowName) {
-        auto* window = GUI_Manager::Instance()->FindWindowWithName<GUI_MainUI>(windowName, false);
-        if (window == nullptr) {
-            Engine::Debug::LogWarning("GUI_MainUI: no shown main window \"" + windowName + "\" to start the mode");
-            return;
-        }
-        switch (DataCenter::UIBlackBoard().SelectedRoomType()) {
-        case PbCommon::E_Room_AI: window->OnPracticeButtonClicked(); break;
-        case PbCommon::E_Room_Team: window->OnTeamButtonClicked(); break;
-        case PbCommon::E_Room_Single: window->OnP2PButtonClicked(); break;
-        default: break;
-        }
+        GuardedHook("main window: press the mode button", [&] {
+            auto* window = GUI_Manager::Instance()->FindWindowWithName<GUI_MainUI>(windowName, false);
+            if (window == nullptr) {
+                Engine::Debug::LogWarning("GUI_MainUI: no shown main window \"" + windowName + "\" to start the mode");
+                return;
+            }
+            switch (DataCenter::UIBlackBoard().SelectedRoomType()) {
+            case PbCommon::E_Room_AI: window->OnPracticeButtonClicked(); break;
+            case PbCommon::E_Room_Team: window->OnTeamButtonClicked(); break;
+            case PbCommon::E_Room_Single: window->OnP2PButtonClicked(); break;
+            default: break;
+            }
+        });
     };
 }
 
