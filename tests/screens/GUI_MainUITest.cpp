@@ -21,6 +21,7 @@
 #include "shell/TimeFormater.h"
 
 #include <chrono>
+#include <map>
 #include <optional>
 
 namespace {
@@ -298,6 +299,46 @@ TEST_F(GUI_MainUITest, TheLevelBarFillsByTheExperienceWithinTheLevelAndIsFullAtT
         Windows().HideAllWindow();
         Frame();
     }
+}
+
+// A level without a row for itself or the next level leaves the bar as it
+// was; the level text still follows.
+TEST_F(GUI_MainUITest, AMissingLevelRowLeavesTheLevelBarAsItWas)
+{
+    WriteTable("Configs/Csv/B_csv/b_player_levels",
+               "player_level,need_exp,coin_bonus,friend_bonus\nlevel,exp,coin,friend\n1,0,0,0\n2,100,0,0\n4,300,0,0\n");
+    // The level map is built once per process: build it from this table,
+    // and give the process its own map back afterwards.
+    struct LevelMapSwap {
+        std::optional<std::map<int, CSV_b_player_levels::RowPtr>> list = CSV_b_player_levels::LevelFastList;
+        int max = CSV_b_player_levels::MaxLevel;
+        LevelMapSwap()
+        {
+            CSV_b_player_levels::LevelFastList.reset();
+            CSV_b_player_levels::MaxLevel = 0;
+        }
+        ~LevelMapSwap()
+        {
+            CSV_b_player_levels::LevelFastList = list;
+            CSV_b_player_levels::MaxLevel = max;
+        }
+    } swap;
+
+    DataCenter::MetaData().SetLevel(1);
+    DataCenter::MetaData().Experience = 50;
+    GUI_MainUI* main = ShowMain();
+    ASSERT_NE(main, nullptr);
+    EXPECT_FLOAT_EQ(main->HeadIconExpSlider->FillAmount(), 0.5f);
+    for (std::uint32_t level : {2u, 3u}) {
+        SCOPED_TRACE(level);
+        DataCenter::MetaData().SetLevel(level);
+        DataCenter::MetaData().Experience = 250;
+        DataCenter::MetaData().OnChangeNikeName.Invoke();
+        EXPECT_FLOAT_EQ(main->HeadIconExpSlider->FillAmount(), 0.5f);
+        EXPECT_EQ(main->PlayerMetaInfo.Level->GetText(), std::to_string(level));
+    }
+
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(GUI_MainUITest, AnUnfinishedTutorialSendsThePlayerToItOnEveryShowing)
