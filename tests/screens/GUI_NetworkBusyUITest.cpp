@@ -115,4 +115,24 @@ TEST_F(GUI_NetworkBusyUITest, ANewCounterReplacesTheRunningOne)
     EXPECT_EQ(TextsOver(2.2), Counted("第二次", 0, 2));
 }
 
+TEST_F(GUI_NetworkBusyUITest, ATimeOutThatShowsABoxOrHidesTheWindowItselfEndsCleanly)
+{
+    // The matching window's time-out shows a message box; another caller
+    // may hide the busy window from its callback.
+    for (bool hideInCallback : {false, true}) {
+        GUI_NetworkBusyUI* busy = Open();
+        busy->ShowBusyInfo("匹配中", 2.0f, [&] {
+            GUI_MessageManager::Instance()->ShowMessage("匹配超时", MessageBoxType::Confirm, {}, {});
+            if (hideInCallback)
+                Windows().HideWindowWithName(GUI_NetworkBusyUI::WindowName);
+        });
+        Seconds(3.5);
+        EXPECT_EQ(Busy(), nullptr) << hideInCallback;
+        EXPECT_EQ(BoxText(), "匹配超时") << hideInCallback;
+        Windows().HideWindowWithName("GUI_MessageBox");
+        Frame();
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 } // namespace

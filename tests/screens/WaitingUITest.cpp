@@ -166,8 +166,8 @@ TEST_F(WaitingUITest, RequestsAndAnswersReachTheOverlayThroughTheNetworkHooks)
 {
     auto match = std::make_shared<gateproto::PlayerMatchReq>();
     Network::NetworkManager::SendRequest(DataCenter::protocolDataType, match, true);
-    Network::NetworkManager::SendRequest(DataCenter::protocolDataType,
-                                         std::make_shared<gateproto::FriendListReq>(), false);
+    Network::NetworkManager::SendRequest(DataCenter::protocolDataType, std::make_shared<gateproto::FriendListReq>(),
+                                         false);
     Frame();
     EXPECT_EQ(WaitingUI::count, 1);
     ASSERT_NE(Overlay(), nullptr);
@@ -186,6 +186,30 @@ TEST_F(WaitingUITest, RequestsAndAnswersReachTheOverlayThroughTheNetworkHooks)
     Frame();
     EXPECT_EQ(Overlay(), nullptr);
     EXPECT_EQ(WaitingUI::count, 0);
+}
+
+TEST_F(WaitingUITest, ARequestSentByTheLastAnswersHandlerGetsAnOverlayThatShows)
+{
+    // The overlay that hides and the one that opens meet in one frame.
+    for (bool shownBefore : {true, false}) {
+        ForgetOverlays();
+        WaitingUI::Add();
+        Frame();
+        if (shownBefore)
+            Seconds(1.0);
+        WaitingUI::Remove();
+        WaitingUI::Add();
+        Frame();
+        ASSERT_NE(Overlay(), nullptr) << shownBefore;
+        EXPECT_EQ(WaitingUI::curWaitingUI.Get(), Overlay()) << shownBefore;
+        EXPECT_FLOAT_EQ(OverlayAlpha(), 0.0f) << shownBefore;
+        Seconds(1.0);
+        EXPECT_FLOAT_EQ(OverlayAlpha(), 1.0f) << shownBefore;
+        WaitingUI::Remove();
+        Frame();
+        EXPECT_EQ(Overlay(), nullptr) << shownBefore;
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 } // namespace
