@@ -61,7 +61,10 @@ protected:
         return image && image->GetSprite() ? image->GetSprite()->name : std::string();
     }
     // Frames until the countdown shows the text.
-    int UntilCountdown(const std::string& shown) { return FramesUntil([&] { return Countdown() == shown; }); }
+    int UntilCountdown(const std::string& shown)
+    {
+        return FramesUntil([&] { return Countdown() == shown; });
+    }
 
     struct Reply {
         std::uint32_t inviter;

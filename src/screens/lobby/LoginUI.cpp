@@ -9,8 +9,8 @@
 
 void LoginUI::OnEnable()
 {
-    Platform::PlatformInterface::OnPlatformLoginCallback.Add(
-        [this](const std::string& data) { OnPlatformLogin(data); }, this);
+    Platform::PlatformInterface::OnPlatformLoginCallback.Add([this](const std::string& data) { OnPlatformLogin(data); },
+                                                             this);
 }
 
 void LoginUI::OnDisable() { Platform::PlatformInterface::OnPlatformLoginCallback.RemoveOwner(this); }
