@@ -189,14 +189,21 @@ bool HasDisplay()
 // until the window is closed.
 int RunGame(const HeadlessClient::LoginServer& server, int timeoutMs, Engine::SdlBackend* window)
 {
+    // The windows register their hooks here: with a window the player sees
+    // the login's quit box and queue window.
+    HeadlessClient::Prepare(window);
     bool quitBox = false;
-    LoginHelperHooks::ShowQuitMessageBox = [&quitBox](const std::string& text) {
-        std::cout << "login: the server says: " << TerminalText::Printable(text) << "\n";
-        quitBox = true;
-    };
-    LoginHelperHooks::ShowLoginQueue = [](std::uint32_t count) {
-        std::cout << "login queue: " << count << " player(s) ahead\n";
-    };
+    if (window == nullptr) {
+        // Headless nobody sees a window: the quit box and the queue are
+        // printed instead, and the quit box ends the run.
+        LoginHelperHooks::ShowQuitMessageBox = [&quitBox](const std::string& text) {
+            std::cout << "login: the server says: " << TerminalText::Printable(text) << "\n";
+            quitBox = true;
+        };
+        LoginHelperHooks::ShowLoginQueue = [](std::uint32_t count) {
+            std::cout << "login queue: " << count << " player(s) ahead\n";
+        };
+    }
     // The first end of the login (the loading run's own retry box follows a failure).
     std::optional<bool> result;
     auto token = std::make_shared<std::uint64_t>(0);
@@ -207,7 +214,7 @@ int RunGame(const HeadlessClient::LoginServer& server, int timeoutMs, Engine::Sd
         std::cout.flush();
     });
 
-    HeadlessClient::StartUp(server, window);
+    HeadlessClient::EnterGame(server);
     int exitCode = 0;
     if (window != nullptr) {
         Engine::Clock& clock = Engine::FrameLoop::GetClock();
