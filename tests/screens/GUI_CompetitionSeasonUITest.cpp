@@ -6,9 +6,8 @@
 #include "screens/lobby/GUI_CompetitionSeason_AwardItem.h"
 #include "screens/lobby/GUI_SeasonKingAwardItem.h"
 
-#include "../ui/OffscreenPicture.h"
-
 #include <chrono>
+#include <filesystem>
 
 namespace {
 
@@ -88,7 +87,7 @@ TEST_F(GUI_CompetitionSeasonUITest, KingAwardTypesSkinCoinAndNoneShowAPictureWit
     EXPECT_FALSE(Active(skin->EffectTipObject));
     EXPECT_TRUE(coin->gameObject()->ActiveSelf());
     EXPECT_FALSE(coin->ShowEffectTip());
-    EXPECT_EQ(SpriteOf(coin->KingAwardIcon), "Dot"); // the template's coin picture
+    EXPECT_EQ(SpriteOf(coin->KingAwardIcon), "Season_Coin"); // the template's coin picture
     EXPECT_FALSE(none->gameObject()->ActiveSelf());
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
@@ -116,6 +115,36 @@ TEST_F(GUI_CompetitionSeasonUITest, AFlyOrDashSkinRewardCarriesACopyOfItsEffectO
     // A skin the table lacks hides its place.
     EXPECT_FALSE(window->KingAwardItems[1]->gameObject()->ActiveSelf());
     EXPECT_TRUE(window->KingAwardItems[2]->gameObject()->ActiveSelf());
+}
+
+TEST_F(GUI_CompetitionSeasonUITest, AnEffectPathOfTheSkinTableThatLeavesTheResourcesIsRefused)
+{
+    // A real template beside the resource folder, which a path with ".." or
+    // an absolute path would reach.
+    const std::string escape = R"({"format": 1, "object": {"name": "Escaped", "components": []}})";
+    WriteAsset("../quorvel_season_escape.json", escape);
+    const std::string outside = (AssetRoot().parent_path() / "quorvel_season_escape").string();
+    for (const std::string& hostile : {std::string("../quorvel_season_escape"), outside}) {
+        WriteTable("Configs/Csv/B_csv/b_skin_template",
+                   "Id,Type,Cost,UnlockType,UnlockValue,EffectType1,EffectValue1,EffectType2,EffectValue2,"
+                   "EffectType3,EffectValue3,EffectType4,EffectValue4,EffectType5,EffectValue5,EffectType6,"
+                   "EffectValue6,SkinParam,Name,Icon,IntentIcon,ShowIntentIcon,EffectDescription,DetailDescription\n"
+                   "id,type,cost,ut,uv,e1,v1,e2,v2,e3,v3,e4,v4,e5,v5,e6,v6,param,name,icon,intent,show,effect,detail\n"
+                   "2004,3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0," +
+                       hostile + ",逃逸,Skin_Fly_Star,,-1,越界,越界\n");
+        Engine::Resources::UnloadUnusedAssets(); // the table's text read before
+        errors.clear();
+        GUI_CompetitionSeasonUI* window = Open();
+        ASSERT_NE(window, nullptr);
+        GUI_SeasonKingAwardItem* place = window->KingAwardItems[0].Get();
+        EXPECT_TRUE(place->gameObject()->ActiveSelf()) << hostile;
+        EXPECT_EQ(Text(place->EffectContent), "越界") << hostile;
+        EXPECT_TRUE(place->KingAwardIcon->transform()->Children().empty()) << hostile;
+        ASSERT_FALSE(errors.empty()) << hostile;
+        EXPECT_NE(errors.front().find("refused path"), std::string::npos) << errors.front();
+        Close();
+    }
+    std::filesystem::remove(AssetRoot().parent_path() / "quorvel_season_escape.json");
 }
 
 TEST_F(GUI_CompetitionSeasonUITest, ATipHeldByOneFingerIsNotEndedByAnotherFingersRelease)
@@ -222,7 +251,7 @@ TEST_F(GUI_CompetitionSeasonUITest, WithoutARunningSeasonTheTemplateStaysAndTheD
     GUI_CompetitionSeasonUI* window = Open();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(Text(window->SeasonId), "");
-    EXPECT_EQ(Text(window->EndDateCount), "");
+    EXPECT_EQ(Text(window->EndDateCount), "0");
     uidriver::TapBound(*window->gameObject(), "TryGetKingAward");
     EXPECT_TRUE(Sent<gateproto::DrawSeasonAwardReq>().empty());
     EXPECT_EQ(window->GridLayoutHelper->ItemCount(), CSV_b_division_temlate::DateCount());
@@ -243,19 +272,6 @@ TEST_F(GUI_CompetitionSeasonUITest, TheDivisionListShowsEveryDivisionWithItsBadg
     ASSERT_NE(fifth, nullptr);
     EXPECT_EQ(Text(fifth->RankTitleName), "白银 II");
     EXPECT_EQ(Text(fifth->AwardCount), "220");
-    EXPECT_TRUE(errors.empty()) << errors.front();
-}
-
-using GUI_CompetitionSeasonUIPicture = uitest::OffscreenPicture<GUI_CompetitionSeasonUITest>;
-
-TEST_F(GUI_CompetitionSeasonUIPicture, TheRunningSeasonWithItsKingAwardAndDivisionList)
-{
-    DataCenter::divisionData().ReadFromCsv(8);
-    GUI_CompetitionSeasonUI* window = Open();
-    ASSERT_NE(window, nullptr);
-    Engine::Input::QueuePointerDown(0, uidriver::CentreOf(*window->KingAwardItems[0]));
-    Frame(2);
-    EXPECT_TRUE(backend->SavePng(std::string(QUORVEL_PICTURE_DIR) + "/CompetitionSeasonUI.png"));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

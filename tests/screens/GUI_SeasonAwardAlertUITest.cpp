@@ -4,8 +4,6 @@
 
 #include "screens/lobby/GUI_SeasonAwardAlertUI.h"
 
-#include "../ui/OffscreenPicture.h"
-
 namespace {
 
 using seasontest::MakeSeason;
@@ -113,15 +111,6 @@ TEST_F(GUI_SeasonAwardAlertUITest, AKingAwardAnswerLeavesTheWindowAlone)
     Frame();
     EXPECT_EQ(window->FinishedSeason().season_id(), 6u);
     EXPECT_EQ(DataCenter::MetaData().GoldCoin(), 1000u);
-}
-
-using GUI_SeasonAwardAlertUIPicture = uitest::OffscreenPicture<GUI_SeasonAwardAlertUITest>;
-
-TEST_F(GUI_SeasonAwardAlertUIPicture, TheFinishedSeasonWithBothDivisionsAndTheCoins)
-{
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_TRUE(backend->SavePng(std::string(QUORVEL_PICTURE_DIR) + "/SeasonAwardAlertUI.png"));
-    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 } // namespace

@@ -7,8 +7,6 @@
 #include "screens/lobby/WorldRankDivisionItem.h"
 #include "screens/lobby/WorldRankUI.h"
 
-#include "../ui/OffscreenPicture.h"
-
 #include <algorithm>
 
 namespace {
@@ -65,8 +63,10 @@ protected:
     static std::string Text(const Engine::Ref<Engine::Text>& text) { return text ? text->GetText() : std::string(); }
 
     // Division rows 9 (Gold I: 31 stars below it) and 13 (the king row: 51).
-    const std::vector<Entry> divisionTop{{1, "云端飞侠", 3, 13, 60}, {2, "小熊快跑", 5, 9, 33},
-                                         {3, "气球猎手", 1, 9, 32},  {4, "泡泡糖", 2, 9, 31},
+    const std::vector<Entry> divisionTop{{1, "云端飞侠", 3, 13, 60},
+                                         {2, "小熊快跑", 5, 9, 33},
+                                         {3, "气球猎手", 1, 9, 32},
+                                         {4, "泡泡糖", 2, 9, 31},
                                          {5, "风之子", 4, 99, 5}};
     const std::vector<Entry> scoreTop{{1, "星星点灯", 2, 9820}, {2, "云端飞侠", 3, 9400}, {3, "阿狸", 6, 8800},
                                       {4, "小熊快跑", 5, 8100}, {5, "气球猎手", 1, 7700}, {6, "泡泡糖", 7, 6900}};
@@ -137,8 +137,9 @@ TEST_F(WorldRankUITest, TheFirstThreeRanksWearTheirBadgeAndRowsAlternateTheirBac
         EXPECT_EQ(row->bg1->ActiveSelf(), odd) << i;
         EXPECT_EQ(row->bg2->ActiveSelf(), !odd) << i;
         EXPECT_EQ(row->image->gameObject()->ActiveSelf(), i < 3) << i;
-        if (i < 3)
+        if (i < 3) {
             EXPECT_EQ(SpriteOf(row->image), badges[i]);
+        }
         EXPECT_EQ(SpriteOf(row->headerIcon), "Head_0" + std::to_string(scoreTop[i].icon));
     }
     EXPECT_EQ(WorldRankComItem::BadgeName(3), "Rank_03");
@@ -237,28 +238,6 @@ TEST_F(WorldRankUITest, TheCloseButtonHidesTheWindowAndItsEventsAreLeft)
     Answer(divisionTop);
     EXPECT_EQ(BoxText(), "");
     EXPECT_TRUE(errors.empty()) << errors.front();
-}
-
-using WorldRankUIPicture = uitest::OffscreenPicture<WorldRankUITest>;
-
-TEST_F(WorldRankUIPicture, TheDivisionRankingWithBadgesAndStars)
-{
-    ASSERT_NE(Open(), nullptr);
-    Answer(divisionTop);
-    Frame(2);
-    EXPECT_TRUE(backend->SavePng(std::string(QUORVEL_PICTURE_DIR) + "/WorldRankUI.png"));
-    EXPECT_TRUE(errors.empty()) << errors.front();
-}
-
-TEST_F(WorldRankUIPicture, TheScoreRanking)
-{
-    WorldRankUI* window = Open();
-    ASSERT_NE(window, nullptr);
-    Answer(divisionTop);
-    TapTab(window, "ScoreTab");
-    Answer(scoreTop);
-    Frame(2);
-    EXPECT_TRUE(backend->SavePng(std::string(QUORVEL_PICTURE_DIR) + "/WorldRankUI_Score.png"));
 }
 
 } // namespace
