@@ -5,6 +5,7 @@
 #include "screens/lobby/GUI_CompetitionSeasonUI.h"
 #include "screens/lobby/GUI_CompetitionSeason_AwardItem.h"
 #include "screens/lobby/GUI_SeasonKingAwardItem.h"
+#include "ui/GUI_ReminderManager.h"
 
 #include <chrono>
 #include <filesystem>
@@ -234,6 +235,34 @@ TEST_F(GUI_CompetitionSeasonUITest, AClaimAtTheNeededDivisionShowsTheClaimedSide
     EXPECT_TRUE(DataCenter::ExteriorData().HasExterior(2004));
     EXPECT_EQ(DataCenter::MetaData().GoldCoin(), 950u);
     EXPECT_EQ(seasontest::TipText(), "恭喜你领取了赛季最高奖励！");
+}
+
+TEST_F(GUI_CompetitionSeasonUITest, TheClaimButtonsRedDotShowsAnUndrawnAwardAndAClaimedAwardStaysClaimedOnReopening)
+{
+    GUI_ReminderManager::Instance()->Init(); // as the scene manager does when it wakes
+    DataCenter::divisionData().ReadFromCsv(7);
+    DataCenter::ReminderData().RefreshSeasonRemind();
+    GUI_CompetitionSeasonUI* window = Open();
+    ASSERT_NE(window, nullptr);
+    Engine::Transform* dot = window->transform()->Find("AwardPanel/DrawBnt/RedDot");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_TRUE(dot->gameObject()->ActiveSelf());
+
+    ASSERT_TRUE(uidriver::TapBound(*window->gameObject(), "TryGetKingAward"));
+    const auto claims = Sent<gateproto::DrawSeasonAwardReq>();
+    ASSERT_EQ(claims.size(), 1u);
+    Dispatch(580, std::make_shared<gateproto::DrawSeasonAwardRsp>(),
+             std::make_shared<gateproto::DrawSeasonAwardReq>(claims[0]));
+    Frame();
+    EXPECT_FALSE(dot->gameObject()->ActiveSelf());
+
+    Close();
+    DataCenter::ReminderData().RefreshSeasonRemind();
+    window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(Active(window->AwardButtonCouple.PositiveSide));
+    EXPECT_TRUE(Active(window->AwardButtonCouple.NegativeSide));
+    EXPECT_FALSE(window->transform()->Find("AwardPanel/DrawBnt/RedDot")->gameObject()->ActiveSelf());
 }
 
 TEST_F(GUI_CompetitionSeasonUITest, AnAwardAlreadyDrawnOpensOnTheClaimedSide)

@@ -8,6 +8,7 @@
 #include "screens/lobby/GUI_SeasonAwardAlertUI.h"
 #include "screens/lobby/GUI_SeasonKingAwardItem.h"
 #include "screens/lobby/WorldRankUI.h"
+#include "ui/GUI_ReminderManager.h"
 
 #include "../ui/OffscreenPicture.h"
 
@@ -68,6 +69,8 @@ TEST_F(SeasonPicture, TheRunningSeasonWithTheSkinTipHeld)
 {
     seasontest::AddSeason(MakeSeason(8, PbCommon::E_Season_Not_End));
     DataCenter::divisionData().ReadFromCsv(8);
+    GUI_ReminderManager::Instance()->Init();
+    DataCenter::ReminderData().RefreshSeasonRemind(); // the claim button's red dot
     GUI_CompetitionSeasonUI* window = OpenSeason();
     ASSERT_NE(window, nullptr);
     Engine::Input::QueuePointerDown(0, uidriver::CentreOf(*window->KingAwardItems[0]));

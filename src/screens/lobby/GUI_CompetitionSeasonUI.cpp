@@ -180,6 +180,11 @@ void GUI_CompetitionSeasonUI::OnGetKingAward(PbCommon::ESeasonAwardType type)
     if (type != PbCommon::E_BEST_AWARD || !_CurrentSeason)
         return;
     _CurrentSeason->set_best_drawn(true);
+    // The window holds a copy of the running season: the store's own record
+    // is marked too, so the award reads as drawn when the window opens again.
+    for (quorveldb::Season& season : DataCenter::CompetitionSeason().GetSeasonList(PbCommon::E_Season_Not_End))
+        if (season.season_id() == _CurrentSeason->season_id())
+            season.set_best_drawn(true);
     RefreshAwardButtonState();
     if (_CurSeasonCSV && DataCenter::divisionData().csvId >= _CurSeasonCSV->DivisionID) {
         GetKingAward(_CurSeasonCSV->RewardType01, _CurSeasonCSV->RewardValue01);
