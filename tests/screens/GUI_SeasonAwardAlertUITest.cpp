@@ -99,6 +99,19 @@ TEST_F(GUI_SeasonAwardAlertUITest, AFailedClaimChangesNothing)
     EXPECT_EQ(DataCenter::MetaData().GoldCoin(), 1000u);
 }
 
+TEST_F(GUI_SeasonAwardAlertUITest, ClosingLeavesTheSeasonUnclaimed)
+{
+    GUI_SeasonAwardAlertUI* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(uidriver::TapBound(*window->gameObject(), "HideWindow"));
+    Frame();
+    EXPECT_EQ(Shown("SeasonAwardAlertUI"), nullptr);
+    EXPECT_TRUE(Sent<gateproto::DrawSeasonAwardReq>().empty());
+    ASSERT_NE(DataCenter::CompetitionSeason().GetFirstFinishedSeason(), nullptr);
+    EXPECT_EQ(DataCenter::CompetitionSeason().GetFirstFinishedSeason()->season_id(), 6u);
+    EXPECT_EQ(DataCenter::MetaData().GoldCoin(), 1000u);
+}
+
 TEST_F(GUI_SeasonAwardAlertUITest, AKingAwardAnswerLeavesTheWindowAlone)
 {
     GUI_SeasonAwardAlertUI* window = Open();
