@@ -102,6 +102,57 @@ TEST_F(GUI_SocialUITest, AcceptingAnApplicationMovesTheApplicantToTheFriendList)
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(GUI_SocialUITest, AnAcceptMovesTheApplicantOnSuccessAndWhenAlreadyFriendsOnly)
+{
+    struct Case {
+        std::uint16_t result;
+        std::vector<std::string> applications;
+        const char* count;
+    };
+    const Case cases[] = {
+        {0, {"路人甲"}, "2/30"},
+        {10527, {"路人甲"}, "2/30"}, // ERR_IS_ALREADY_FRIEND counts as accepted
+        {10001, {"新朋友", "路人甲"}, "1/30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        DataCenter::ClearStore();
+        DataCenter::sessionId = kSession;
+        GUI_SocialUI* window = ShowSocial();
+        ASSERT_NE(window, nullptr);
+        GiveFriends({kOnline5});
+        ASSERT_TRUE(uidriver::TapNamed<Engine::Toggle>(*window->gameObject(), "NewFriendTab"));
+        GiveApplications({{21, "新朋友", 4, true}, {22, "路人甲", 8, false}});
+        Frame();
+        ASSERT_TRUE(TapOnEntry(*window, "新朋友", "OnAgreeButtonClicked"));
+        Dispatch(553, std::make_shared<gateproto::AgreeFriendApplyRsp>(), ForRole<gateproto::AgreeFriendApplyReq>(21),
+                 c.result);
+        Frame();
+        EXPECT_EQ(EntryNames(*window), c.applications);
+        EXPECT_EQ(uidriver::TextOf(*window->gameObject(), "FriendCount"), c.count);
+        Windows().HideAllWindow();
+        Frame();
+    }
+}
+
+TEST_F(GUI_SocialUITest, BeforeAnyFriendListCameTheRemovalModeIsEmpty)
+{
+    GUI_SocialUI* window = ShowSocial();
+    ASSERT_NE(window, nullptr);
+    sent.clear();
+    ASSERT_TRUE(uidriver::TapNamed<Engine::Toggle>(*window->gameObject(), "RemoveTab"));
+    Frame();
+    EXPECT_EQ(window->_CurrentPageType, E_GUI_Social_PageType::RemoveFriend);
+    EXPECT_TRUE(Entries(*window).empty());
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(uidriver::TextOf(*window->gameObject(), "FriendCount"), "0/30");
+    // The list that comes later fills the page.
+    GiveFriends({kOffline3, kOnline5});
+    Frame();
+    EXPECT_EQ(EntryNames(*window), (std::vector<std::string>{"小明", "大熊"}));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(GUI_SocialUITest, RefusingAnApplicationTakesItOffThePage)
 {
     GUI_SocialUI* window = ShowSocial();
@@ -166,6 +217,17 @@ TEST_F(GUI_SocialUITest, InRemovalModeEachConfirmationNamesItsEntryAfterTheListR
     }
     EXPECT_EQ(Sent<gateproto::DeleteFriendReq>().size(), 1u) << "cancel sends nothing";
     EXPECT_TRUE(errors.empty()) << errors.front();
+
+    // An error answer to a removal keeps the friend.
+    ASSERT_TRUE(TapOnEntry(*window, "大熊", "OnRemoveButtonClicked"));
+    Frame();
+    ASSERT_TRUE(uidriver::TapBound(*Shown("GUI_MessageBox")->gameObject(), "Confirm"));
+    Frame(30);
+    ASSERT_EQ(Sent<gateproto::DeleteFriendReq>().size(), 2u);
+    Dispatch(563, nullptr, ForRole<gateproto::DeleteFriendReq>(kOffline3.roleId), 10001);
+    Frame();
+    EXPECT_EQ(EntryNames(*window), (std::vector<std::string>{"阿花", "大熊"}));
+    EXPECT_EQ(uidriver::TextOf(*window->gameObject(), "FriendCount"), "2/30");
 }
 
 TEST_F(GUI_SocialUITest, TheConfirmationDeletesTheFriendItNamesEvenWhenTheEntryShowsAnotherByThen)
@@ -218,10 +280,11 @@ TEST_F(GUI_SocialUITest, SelectingAnEntryFillsTheDetailPanelAndAListChangeEmptie
     const gateproto::FriendInfo shown = Friend(kOffline9);
     EXPECT_EQ(uidriver::TextOf(root, "detailName"), "阿花");
     EXPECT_EQ(uidriver::TextOf(root, "detailLevel"), "9");
-    const std::pair<const char*, std::uint32_t> stats[] = {
-        {"TotalPlayCount", shown.game_times()}, {"MaxBreakCount", shown.max_break_num()},
-        {"MaxBeatCount", shown.max_kill_num()}, {"MaxStarCount", shown.max_crown_num()},
-        {"TotalExteriorCount", shown.skin_num()}};
+    const std::pair<const char*, std::uint32_t> stats[] = {{"TotalPlayCount", shown.game_times()},
+                                                           {"MaxBreakCount", shown.max_break_num()},
+                                                           {"MaxBeatCount", shown.max_kill_num()},
+                                                           {"MaxStarCount", shown.max_crown_num()},
+                                                           {"TotalExteriorCount", shown.skin_num()}};
     for (auto [name, value] : stats)
         EXPECT_EQ(uidriver::TextOf(root, name), std::to_string(value)) << name;
     ASSERT_TRUE(window->RankTitleInfo.TitleName);
@@ -265,6 +328,56 @@ TEST_F(GUI_SocialUITest, TheAddButtonOpensTheAddFriendWindow)
     ASSERT_TRUE(uidriver::TapBound(*window->gameObject(), "OnAddNewFriendButtonClicked"));
     Frame();
     EXPECT_NE(Shown<GUI_Social_AddFriendUI>(GUI_SocialUI::AddFriendUIName), nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GUI_SocialUITest, ALongNameIsDrawnSmallerOnOneLineAndAShortOneAtFullSize)
+{
+    GUI_SocialUI* window = ShowSocial();
+    ASSERT_NE(window, nullptr);
+    const std::string longName = "一二三四五六七八九十甲乙丙丁"; // 14 characters, the most a name has
+    GiveFriends({{31, longName, 9, true}, {32, "小明", 5, true}});
+    Frame();
+    auto nameText = [&](const std::string& name) { return EntryNamed(*window, name)->PlayerMetaInfo.Name.Get(); };
+    Engine::Text* shortText = nameText("小明");
+    Engine::Text* longText = nameText(longName);
+    const int full = shortText->FontSize;
+    EXPECT_LT(longText->FontSize, full);
+    EXPECT_LE(longText->PreferredWidth(), longText->rectTransform()->Size().x);
+    ASSERT_TRUE(uidriver::Tap(EntryNamed(*window, longName)->Target()));
+    Engine::Text* detail = window->PlayerMetaInfo.Name.Get();
+    EXPECT_EQ(detail->GetText(), longName);
+    EXPECT_LE(detail->PreferredWidth(), detail->rectTransform()->Size().x);
+
+    // Entries that showed long names are handed out again for short ones,
+    // which are drawn at full size again.
+    GiveFriends({{34, "WWWWWWWWWWWWWW", 8, true},
+                 {35, "乙丙丁甲一二三四五六七八九十", 7, true},
+                 {36, "丙丁甲乙一二三四五六七八九十", 6, true},
+                 {31, longName, 9, true}});
+    Frame();
+    for (GUI_Social_FriendItem* entry : Entries(*window))
+        EXPECT_LT(entry->PlayerMetaInfo.Name->FontSize, full) << entry->PlayerMetaInfo.Name->GetText();
+    GiveFriends({{41, "阿花", 20, true}, {42, "大熊", 19, true}, {43, "小红", 18, true}, {44, "Tom", 17, true}});
+    Frame();
+    ASSERT_EQ(Entries(*window).size(), 4u);
+    for (GUI_Social_FriendItem* entry : Entries(*window))
+        EXPECT_EQ(entry->PlayerMetaInfo.Name->FontSize, full) << entry->PlayerMetaInfo.Name->GetText();
+}
+
+TEST_F(GUI_SocialUITest, TheCloseButtonsHideTheirWindows)
+{
+    for (const char* name : {GUI_SocialUI::SocialUIName, GUI_SocialUI::AddFriendUIName}) {
+        SCOPED_TRACE(name);
+        GUI_Window* window = Windows().ShowWindowWithName<GUI_Window>(name);
+        ASSERT_NE(window, nullptr);
+        Frame(2);
+        Engine::Transform* close = window->transform()->Find("Panel/CloseButton");
+        ASSERT_NE(close, nullptr);
+        ASSERT_TRUE(uidriver::TapBound(*close->gameObject(), "HideWindow"));
+        Frame(2);
+        EXPECT_EQ(Shown(name), nullptr);
+    }
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -30,11 +30,20 @@ protected:
 TEST(GUI_Social_AddFriendUIParse, ARoleIdIsAnUnsignedDecimalNumber)
 {
     const std::pair<const char*, std::optional<std::uint32_t>> cases[] = {
-        {"", std::nullopt},         {"   ", std::nullopt},        {"-1", std::nullopt},
-        {"4294967296", std::nullopt}, {"99999999999999999999", std::nullopt},
-        {" 12", 12u},               {"12 ", 12u},                 {"12a", std::nullopt},
-        {"1 2", std::nullopt},      {"+12", std::nullopt},        {"0x1f", std::nullopt},
-        {"007", 7u},                {"0", 0u},                    {"4294967295", 4294967295u},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"-1", std::nullopt},
+        {"4294967296", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {" 12", 12u},
+        {"12 ", 12u},
+        {"12a", std::nullopt},
+        {"1 2", std::nullopt},
+        {"+12", std::nullopt},
+        {"0x1f", std::nullopt},
+        {"007", 7u},
+        {"0", 0u},
+        {"4294967295", 4294967295u},
         {"１２", std::nullopt},
     };
     for (const auto& [text, expected] : cases)
@@ -112,10 +121,11 @@ TEST_F(GUI_Social_AddFriendUITest, APlayerFoundIsShownWithHisStatistics)
     EXPECT_EQ(uidriver::TextOf(root, "infoLevel"), "12");
     EXPECT_EQ(window->ItemRankTitleInfo.TitleName->GetText(), "白银 III");
     const gateproto::FriendInfo info = Friend(spec);
-    const std::pair<const char*, std::uint32_t> stats[] = {
-        {"TotalPlayCountText", info.game_times()}, {"MaxBreakCountText", info.max_break_num()},
-        {"MaxBeatCountText", info.max_kill_num()}, {"MaxStarCountText", info.max_crown_num()},
-        {"ExteriorCountText", info.skin_num()}};
+    const std::pair<const char*, std::uint32_t> stats[] = {{"TotalPlayCountText", info.game_times()},
+                                                           {"MaxBreakCountText", info.max_break_num()},
+                                                           {"MaxBeatCountText", info.max_kill_num()},
+                                                           {"MaxStarCountText", info.max_crown_num()},
+                                                           {"ExteriorCountText", info.skin_num()}};
     for (auto [name, value] : stats)
         EXPECT_EQ(uidriver::TextOf(root, name), std::to_string(value)) << name;
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -155,6 +165,30 @@ TEST_F(GUI_Social_AddFriendUITest, TheApplyButtonIsUnusableAfterTheAnswerUntilAN
         Windows().HideAllWindow();
         Frame();
     }
+}
+
+TEST_F(GUI_Social_AddFriendUITest, ANewSearchForgetsThePlayerFoundBefore)
+{
+    GUI_Social_AddFriendUI* window = ShowAddFriend();
+    ASSERT_NE(window, nullptr);
+    Search(*window, "31");
+    Found({31, "飞天猫", 12, true});
+    Frame();
+    ASSERT_TRUE(window->_SearchResult.has_value());
+    Search(*window, "32");
+    EXPECT_FALSE(window->_SearchResult.has_value());
+    // Before the answer, the apply button has nobody to apply for.
+    window->OnApplyAddButtonClicked();
+    EXPECT_TRUE(Sent<gateproto::ApplyAddFriendReq>().empty());
+    // Not found this time: both areas fall back to their negative sides.
+    Dispatch(557, nullptr, ForRole<gateproto::SearchFriendReq>(32), 10404);
+    Frame();
+    EXPECT_TRUE(Active(window->InfoArea.NegativeSide));
+    EXPECT_FALSE(Active(window->InfoArea.PositiveSide));
+    EXPECT_TRUE(Active(window->ItemAndError.NegativeSide));
+    EXPECT_FALSE(Active(window->ItemAndError.PositiveSide));
+    window->OnApplyAddButtonClicked();
+    EXPECT_TRUE(Sent<gateproto::ApplyAddFriendReq>().empty());
 }
 
 } // namespace

@@ -31,6 +31,11 @@ protected:
         Frame(2);
         EXPECT_TRUE(backend->SavePng(std::string(QUORVEL_PICTURE_DIR) + "/" + name + ".png"));
     }
+    // Whether the text, measured with the font that draws it, takes one line of its box.
+    static bool OneLine(const Engine::Ref<Engine::Text>& text)
+    {
+        return text && text->PreferredWidth() <= text->rectTransform()->Size().x;
+    }
     // Whether any pixel of the box has the colour.
     bool AnyNear(int x0, int y0, int x1, int y1, Engine::Color colour) const
     {
@@ -54,8 +59,11 @@ TEST_F(SocialPictureTest, TheFriendListWithASelectedFriend)
     ASSERT_TRUE(uidriver::Tap(EntryNamed(*window, "云朵面包")->Target()));
     Save("SocialUI");
     EXPECT_TRUE(errors.empty()) << errors.front();
-    // The backdrop dims the screen around the panel; online friends carry a green dot.
-    EXPECT_LT(backend->PixelAt(8, 8).r, 0.2f);
+    // The backdrop dims the screen around the panel to well under half its light
+    // (the offscreen background is 0.62, 0.82, 0.94); online friends carry a green dot.
+    const Engine::Color corner = backend->PixelAt(8, 8);
+    EXPECT_LT(corner.r, 0.31f);
+    EXPECT_LT(corner.b, 0.47f);
     EXPECT_TRUE(AnyNear(80, 160, 640, 560, {0.49f, 0.85f, 0.34f, 1}));
 }
 
@@ -71,6 +79,26 @@ TEST_F(SocialPictureTest, TheApplicationsPage)
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(SocialPictureTest, TheRemovalPageWithALongNameAndItsConfirmation)
+{
+    GUI_SocialUI* window = ShowSocial();
+    ASSERT_NE(window, nullptr);
+    // Names are at most 14 characters ("NameMaxNum").
+    GiveFriends({{107, "一二三四五六七八九十甲乙丙丁", 30, true, 16, 90},
+                 {108, "WWWWWWWWWWWWWW", 2, false, 1, 0},
+                 {103, "小明", 5, true, 2, 4}});
+    ASSERT_TRUE(uidriver::TapNamed<Engine::Toggle>(*window->gameObject(), "RemoveTab"));
+    ASSERT_TRUE(uidriver::Tap(EntryNamed(*window, "一二三四五六七八九十甲乙丙丁")->Target()));
+    Save("SocialUI_Remove");
+    EXPECT_TRUE(OneLine(window->PlayerMetaInfo.Name));
+    for (GUI_Social_FriendItem* entry : Entries(*window))
+        EXPECT_TRUE(OneLine(entry->PlayerMetaInfo.Name)) << entry->PlayerMetaInfo.Name->GetText();
+    ASSERT_TRUE(TapOnEntry(*window, "一二三四五六七八九十甲乙丙丁", "OnRemoveButtonClicked"));
+    Frame(30);
+    Save("SocialUI_RemoveConfirm");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(SocialPictureTest, TheAddFriendWindowWithAPlayerFound)
 {
     GiveRealisticFriends();
@@ -83,6 +111,19 @@ TEST_F(SocialPictureTest, TheAddFriendWindowWithAPlayerFound)
     *rsp->mutable_friend_() = Friend({52013, "飞天猫", 16, true, 9, 34});
     Dispatch(557, rsp, ForRole<gateproto::SearchFriendReq>(52013));
     Save("Social_AddFriendUI");
+    // The longest name a player can have.
+    ASSERT_TRUE(uidriver::TapBound(*window->gameObject(), "OnSearchButtonClicked"));
+    *rsp->mutable_friend_() = Friend({52013, "WWWWWWWWWWWWWW", 16, true, 9, 34});
+    Dispatch(557, rsp, ForRole<gateproto::SearchFriendReq>(52013));
+    Save("Social_AddFriendUI_LongName");
+    EXPECT_TRUE(OneLine(window->PlayerMetaInfo.Name));
+    EXPECT_TRUE(OneLine(window->ItemPlayerMetaInfo.Name));
+    ASSERT_TRUE(uidriver::TapBound(*window->gameObject(), "OnSearchButtonClicked"));
+    *rsp->mutable_friend_() = Friend({52013, "一二三四五六七八九十甲乙丙丁", 16, true, 9, 34});
+    Dispatch(557, rsp, ForRole<gateproto::SearchFriendReq>(52013));
+    Save("Social_AddFriendUI_LongWideName");
+    EXPECT_TRUE(OneLine(window->PlayerMetaInfo.Name));
+    EXPECT_TRUE(OneLine(window->ItemPlayerMetaInfo.Name));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -20,6 +20,9 @@
 
 namespace {
 
+// The longest name (14 wide characters) fits the detail panel's name box at this size.
+constexpr int kSmallestNameSize = 12;
+
 constexpr int kPoolStart = 5;
 constexpr int kPoolStep = 2;
 
@@ -70,8 +73,8 @@ void GUI_SocialUI::OnStart()
     if (auto source = AssetManager::Load<Engine::Template>(GUI_Social_FriendItem::TemplatePath))
         _SocialItemPool = std::make_unique<GUI_LogicObjectPool>(source, kPoolStart, kPoolStep);
     else
-        Engine::Debug::LogError(std::string("GUI_SocialUI: no entry template \"") + GUI_Social_FriendItem::TemplatePath +
-                                "\"");
+        Engine::Debug::LogError(std::string("GUI_SocialUI: no entry template \"") +
+                                GUI_Social_FriendItem::TemplatePath + "\"");
     if (GUI_GridLayoutGroupHelper* grid = GridLayouHelper.Get())
         grid->SetScrollAction([this](GUI_ScrollItem* item) { DisplayFriend(item); });
     if (GUI_ExtendToggleItem* page = DefaultPage.Get())
@@ -216,6 +219,7 @@ void GUI_SocialUI::OnFriendItemSelected(GUI_Social_FriendItem* item)
 
 void GUI_SocialUI::RefreshPlayerSimpleInfo(const gateproto::FriendInfo* info)
 {
+    _DetailNameFit.Bind(PlayerMetaInfo.Name, kSmallestNameSize);
     if (info == nullptr) {
         PlayerMetaInfo.SetMetaInfo("", 0, 0);
         RankTitleInfo.ShowTitleInfoByAccumulateStar(0, 0);
@@ -224,6 +228,7 @@ void GUI_SocialUI::RefreshPlayerSimpleInfo(const gateproto::FriendInfo* info)
         return;
     }
     PlayerMetaInfo.SetMetaInfo(info->game_name(), info->level(), info->icon_id());
+    _DetailNameFit.Fit();
     RankTitleInfo.ShowTitleInfoByAccumulateStar(info->division(), info->star_num());
     SetNumber(TotalPlayCount, info->game_times());
     SetNumber(MaxBreakCount, info->max_break_num());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/lobby/E_GUI_Social_PageType.h"
+#include "screens/lobby/GUI_SocialNameFit.h"
 #include "ui/GUI_ExtendToggleItem.h"
 #include "ui/GUI_GridLayoutGroupHelper.h"
 #include "ui/GUI_LogicObjectPool.h"
@@ -80,4 +81,6 @@ private:
     // One entry per record of the list, sorted, the content sized to hold them.
     void FillGrid(int count);
     const gateproto::FriendInfo* RecordAt(int position) const;
+
+    GUI_SocialNameFit _DetailNameFit;
 };

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The longest name (14 wide characters) fits the name boxes at this size.
+constexpr int kSmallestNameSize = 15;
+
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 template <class Request>
@@ -61,6 +64,8 @@ void GUI_Social_AddFriendUI::DeclareNeeds(GUI_WindowNeeds& needs) const
 
 void GUI_Social_AddFriendUI::OnStart()
 {
+    _InfoNameFit.Bind(PlayerMetaInfo.Name, kSmallestNameSize);
+    _ItemNameFit.Bind(ItemPlayerMetaInfo.Name, kSmallestNameSize);
     InfoArea.NegativeSideUp();
     ItemAndError.MuteCouple();
     if (Engine::Text* text = MyIdString.Get())
@@ -104,9 +109,11 @@ void GUI_Social_AddFriendUI::OnFriendSearchResult(const gateproto::FriendInfo* i
     _SearchResult = *info;
     InfoArea.PositiveSideUp();
     PlayerMetaInfo.SetMetaInfo(info->game_name(), info->level(), info->icon_id());
+    _InfoNameFit.Fit();
     RankTitleInfo.ShowTitleInfoByAccumulateStar(info->division(), info->star_num());
     ItemAndError.PositiveSideUp();
     ItemPlayerMetaInfo.SetMetaInfo(info->game_name(), info->level(), info->icon_id());
+    _ItemNameFit.Fit();
     ItemRankTitleInfo.ShowTitleInfoByAccumulateStar(info->division(), info->star_num());
     SetNumber(TotalPlayCountText, info->game_times());
     SetNumber(MaxBreakCountText, info->max_break_num());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/lobby/GUI_SocialNameFit.h"
 #include "ui/GUI_MutexCouple.h"
 #include "ui/GUI_PlayerMetaInfo.h"
 #include "ui/GUI_RankTitleInfo.h"
@@ -57,4 +58,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void DeclareNeeds(GUI_WindowNeeds& needs) const override;
+
+private:
+    GUI_SocialNameFit _InfoNameFit;
+    GUI_SocialNameFit _ItemNameFit;
 };

@@ -13,6 +13,9 @@
 
 namespace {
 
+// The longest name (14 wide characters) fits the entry's name box at this size.
+constexpr int kSmallestNameSize = 13;
+
 template <class Request>
 void SendForRole(std::uint32_t roleId)
 {
@@ -63,7 +66,9 @@ void GUI_Social_FriendItem::ShowFriend(int position, E_GUI_Social_PageType pageT
     if (record == nullptr)
         return;
     FriendSimpleInfo = *record;
+    _NameFit.Bind(PlayerMetaInfo.Name, kSmallestNameSize);
     PlayerMetaInfo.SetMetaInfo(record->game_name(), record->level(), record->icon_id());
+    _NameFit.Fit();
     RankTitleInfo.ShowTitleInfoByAccumulateStar(record->division(), record->star_num());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/lobby/E_GUI_Social_PageType.h"
+#include "screens/lobby/GUI_SocialNameFit.h"
 #include "ui/GUI_MutexCouple.h"
 #include "ui/GUI_PlayerMetaInfo.h"
 #include "ui/GUI_RankTitleInfo.h"
@@ -45,4 +46,6 @@ public:
 
 private:
     static void ShowButton(const Engine::Ref<Engine::GameObject>& button, bool shown);
+
+    GUI_SocialNameFit _NameFit;
 };
