@@ -61,6 +61,39 @@ TEST_F(GUI_SocialUITest, OnlineFriendsComeFirstThenHigherLevelsWhateverOrderTheL
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(GUI_SocialUITest, DraggingTheListBringsTheFriendsBelowTheViewIntoReach)
+{
+    GUI_SocialUI* window = ShowSocial();
+    ASSERT_NE(window, nullptr);
+    std::vector<Spec> friends;
+    for (std::uint32_t i = 0; i < 9; ++i)
+        friends.push_back({100 + i, "好友" + std::to_string(i), 30 - i, true});
+    GiveFriends(friends);
+    Frame();
+    std::vector<std::string> drawn = EntryNames(*window);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.front(), "好友0");
+    EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "好友8"), drawn.end()) << "the last friend lies below the view";
+
+    // A drag upwards over the list, as a finger or the mouse does it.
+    Engine::Transform* view = window->transform()->Find("Panel/FriendList/Viewport");
+    ASSERT_NE(view, nullptr);
+    const Engine::Vector2 from = uidriver::CentreOf(*view);
+    Engine::Input::QueuePointerDown(0, from);
+    Frame();
+    for (int step = 1; step <= 10; ++step) {
+        Engine::Input::QueuePointerMove(0, {from.x, from.y - 100.0f * static_cast<float>(step)});
+        Frame();
+    }
+    Engine::Input::QueuePointerUp(0, {from.x, from.y - 1000.0f});
+    Frame(2);
+    drawn = EntryNames(*window);
+    ASSERT_NE(std::find(drawn.begin(), drawn.end(), "好友8"), drawn.end());
+    ASSERT_TRUE(uidriver::Tap(EntryNamed(*window, "好友8")->Target()));
+    EXPECT_EQ(uidriver::TextOf(*window->gameObject(), "detailName"), "好友8");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(GUI_SocialUITest, AcceptingAnApplicationMovesTheApplicantToTheFriendList)
 {
     GUI_SocialUI* window = ShowSocial();
