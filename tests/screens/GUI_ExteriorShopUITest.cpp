@@ -284,7 +284,7 @@ TEST_F(ExteriorShopTest, AConfirmationAfterTheShopClosedOrTheEntryMovedOnBuysThe
     enum class Meanwhile { ShopClosed, EntryServesAnotherSkin };
     for (Meanwhile meanwhile : {Meanwhile::ShopClosed, Meanwhile::EntryServesAnotherSkin}) {
         SCOPED_TRACE(static_cast<int>(meanwhile));
-        sent.clear();
+        ForgetRequests();
         GUI_ExteriorShopUI* shop = OpenShop();
         ASSERT_NE(shop, nullptr);
         GUI_ExteriorShopItem* item = Entry(*shop, 9);

@@ -184,7 +184,7 @@ TEST_F(GUI_MainUITest, ACancelledRejoinOrAFailedCheckChangesNothingAndTheButtonA
     };
     for (const Case& c : {Case{"cancelled box", true}, Case{"error answer", false}}) {
         SCOPED_TRACE(c.name);
-        sent.clear();
+        ForgetRequests();
         DataCenter::UIBlackBoard().SetSelectedRoomId(3001);
         GUI_MainUI* main = ShowMain();
         ASSERT_NE(main, nullptr);

@@ -135,6 +135,7 @@ TEST_F(GUI_PlayerInfoUITest, ThePersonalTabAsksForTheOwnStatisticsAndShowsOnlyTh
     EXPECT_EQ(TextOf(window->TotalPlayCountText), "120");
 
     // Back to the level tab: no new search.
+    Frame();
     ASSERT_TRUE(uidriver::TapNamed<Engine::Toggle>(*window->gameObject(), "LevelTab"));
     EXPECT_TRUE(window->LevelInfoArea->ActiveSelf());
     EXPECT_FALSE(window->PersonalInfoArea->ActiveSelf());
@@ -200,6 +201,8 @@ TEST_F(GUI_PlayerInfoUITest, TheEditAndGetExpButtonsOpenTheirWindows)
     Windows().HideWindowWithName("GetExpDescriptionUI");
     Frame();
     ASSERT_TRUE(uidriver::TapNamed<Engine::Toggle>(*window->gameObject(), "PersonalTab"));
+    Answer(gateproto::CMD_SEARCH_FRIEND_RSP, std::make_shared<gateproto::SearchFriendRsp>(), nullptr);
+    Frame();
     ASSERT_TRUE(uidriver::TapBound(*window->gameObject(), "OnEditPersonalInfoClicked"));
     Frame();
     EXPECT_NE(Shown<GUI_EditPlayerInfoUI>(GUI_EditPlayerInfoUI::WindowName), nullptr);

@@ -135,7 +135,7 @@ TEST_F(GUI_Social_AddFriendUITest, TheApplyButtonIsUnusableAfterTheAnswerUntilAN
 {
     for (std::uint16_t result : {std::uint16_t{0}, std::uint16_t{10527}}) {
         SCOPED_TRACE(result);
-        sent.clear();
+        ForgetRequests();
         GUI_Social_AddFriendUI* window = ShowAddFriend();
         ASSERT_NE(window, nullptr);
         Search(*window, "31");

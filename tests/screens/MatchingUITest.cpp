@@ -6,6 +6,7 @@
 
 #include "engine/ClassRegistry.h"
 #include "engine/Text.h"
+#include "screens/lobby/WaitingUI.h"
 #include "screens/lobby/GUI_NetworkBusyUI.h"
 
 #include <string>
@@ -107,6 +108,7 @@ TEST_F(MatchingUITest, TheSelectedRoomFollowsTheTeamListsRoom)
         ASSERT_FALSE(Sent<gateproto::PlayerMatchReq>().empty());
         EXPECT_EQ(Sent<gateproto::PlayerMatchReq>().back().room_id(), c.room);
         Windows().HideWindowWithName("MatchingUI");
+        WaitingUI::ForeceRemove(); // the match request's overlay
         Frame();
     }
 }
@@ -484,11 +486,6 @@ TEST_F(MatchingUITest, AnUnreadableRecentlyInvitedPreferenceReadsAsEmpty)
 
 TEST_F(MatchingUITest, MatchingOpensTheBusyWindow)
 {
-    // The busy window's own template and registration belong to the overlay
-    // windows; a bare one stands in for them here.
-    Engine::ClassRegistry::Register<GUI_NetworkBusyUI>("GUI_NetworkBusyUI").Inherit<GUI_Window>();
-    WriteAsset("GUI/UIPrefab/NetworkBusyUI.json", R"({"format": 1, "object": {"name": "NetworkBusyUI",
-        "components": [{"class": "RectTransform"}, {"class": "GUI_NetworkBusyUI"}]}})");
     ASSERT_NE(OpenAsLeader(), nullptr);
     Dispatch(MatchBeginCommand, std::make_shared<gateproto::MatchBegin>());
     Frame();

@@ -25,6 +25,10 @@ protected:
         stats.MaxBeatCount = 6;
         stats.MaxStarCount = 9;
         stats.PurchasedExteriorCount = 14;
+        // The lobby behind the windows: its start-up check for an unfinished
+        // battle has run and the tutorial is done, so it asks nothing.
+        DataCenter::UIBlackBoard().NotFinishChecked = true;
+        stats.FinishGreenerGuide = true;
         ASSERT_NE(Windows().ShowWindowWithName("MainUI"), nullptr);
         Frame(2);
         lobbyCorner_ = backend->PixelAt(8, 8);

@@ -44,8 +44,10 @@
 #include "network/ISendProtocol.h"
 #include "network/NetworkHooks.h"
 #include "network/NetworkManager.h"
+#include "protocol/CommandTable.h"
 #include "screens/ScreenComponents.h"
 #include "screens/ScreenHooks.h"
+#include "screens/lobby/WaitingUI.h"
 #include "shell/ShellComponents.h"
 #include "ui/GUI_Manager.h"
 #include "ui/GUI_MessageBox.h"
@@ -65,6 +67,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -113,6 +116,7 @@ protected:
     void SetUp() override
     {
         Engine::Debug::SetEchoToStderr(false);
+        ForgetWaiting();
         logToken_ = Engine::Debug::AddLogHandler([this](const std::string& m, const std::string&, Engine::LogType t) {
             if (t == Engine::LogType::Error || t == Engine::LogType::Exception)
                 errors.push_back(m);
@@ -138,6 +142,7 @@ protected:
         UiHooks::Install();
         ScreenHooks::Install();
         Network::NetworkManager::sendProtocol = std::make_unique<RecordingSend>(sent);
+        current_ = this;
         sceneToken_ = Engine::SceneManager::SceneLoaded().Add(
             [this](const Engine::Scene& scene, Engine::LoadSceneMode) { loadedScenes.push_back(scene.buildIndex); });
         uiRoot = Engine::GameObject::Create(GUI_Root::RootObjectName);
@@ -165,6 +170,9 @@ protected:
         GUI_MessageManager::Instance()->_MessagesInfo.clear();
         GUI_MessageManager::Instance()->_Messages.clear();
         Network::NetworkManager::sendProtocol.reset();
+        current_ = nullptr;
+        ForgetWaiting();
+        ScreenHooks::Uninstall();
         UiHooks::Uninstall();
         Network::NetworkHooks::ResetToDefaults();
         DataCenter::ClearStore();
@@ -200,16 +208,31 @@ protected:
         Frame(frames);
     }
 
-    // Hands an answer to the store's handlers as the network pump would.
+    // Hands an answer to the store's handlers as the network pump would: the
+    // answer to the oldest unanswered request of command - 1 that waits for
+    // one takes that request's waiting overlay off first.
     static void Dispatch(std::uint32_t command, std::shared_ptr<const google::protobuf::Message> response,
                          std::shared_ptr<const google::protobuf::Message> request = nullptr, std::uint16_t result = 0)
     {
+        if (current_ != nullptr && current_->TakeWaitingRequest(command))
+            Network::NetworkHooks::WaitingRemove();
         Network::DispatchData data;
         data.responseCommand = command;
         data.result = result;
         data.response = result == 0 ? std::move(response) : nullptr;
         data.request = std::move(request);
         Network::NetworkManager::Dispatch(data);
+    }
+
+    // Forgets the requests sent so far and lowers the overlay of those left
+    // unanswered, and lets a frame pass so that it is gone: a fresh start for
+    // the next case of a table.
+    void ForgetRequests()
+    {
+        sent.clear();
+        WaitingUI::ForeceRemove();
+        WaitingUI::count = 0; // also when a test hid every window, the overlay with them
+        Frame();
     }
 
     // The requests of type T sent so far, in order.
@@ -254,6 +277,32 @@ protected:
     std::vector<std::string> errors;
 
 private:
+    // The overlay's count and window are process-wide: every test starts
+    // without them.
+    static void ForgetWaiting()
+    {
+        WaitingUI::count = 0;
+        WaitingUI::curWaitingUI = nullptr;
+    }
+    // Marks the oldest unanswered request that waits for the answer command
+    // as answered (by its sequence, so that tests may clear `sent`); false
+    // when there is none.
+    bool TakeWaitingRequest(std::uint32_t command)
+    {
+        const auto& commands = Network::CommandTable::Instance();
+        for (const Network::NetworkReqData& request : sent) {
+            if (!request.needResponse || !request.Request || answered_.count(request.sequence) != 0)
+                continue;
+            if (commands.GetRequestCommand(*request.Request) + 1 != command)
+                continue;
+            answered_.insert(request.sequence);
+            return true;
+        }
+        return false;
+    }
+
+    static inline ScreenFixture* current_ = nullptr;
+    std::set<std::uint32_t> answered_; // sequences
     fs::path previousRoot_;
     fs::path root_;
     std::uint64_t sceneToken_ = 0;

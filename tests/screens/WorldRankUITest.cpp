@@ -101,6 +101,7 @@ TEST_F(WorldRankUITest, EachTabAsksForItsCategoryWithItsHeading)
 {
     WorldRankUI* window = Open();
     ASSERT_NE(window, nullptr);
+    Answer(divisionTop);
     struct Case {
         const char* tab;
         std::uint32_t type;
@@ -172,6 +173,7 @@ TEST_F(WorldRankUITest, AFailedAnswerLeavesTheCategoryEmptySoSwitchingBackAsksAg
     Answer({}, 9);
     EXPECT_TRUE(Rows<WorldRankDivisionItem>(window).empty());
     TapTab(window, "KillTab");
+    Answer({});
     TapTab(window, "DivisionTab");
     EXPECT_EQ(AskedTypes(), (std::vector<std::uint32_t>{1, 5, 1}));
 }
@@ -180,7 +182,11 @@ TEST_F(WorldRankUITest, AnAnswerForAnotherCategoryIsKeptWithoutReplacingTheShown
 {
     WorldRankUI* window = Open();
     ASSERT_NE(window, nullptr);
-    TapTab(window, "ScoreTab"); // asked for score while division is still on its way
+    // A send failure elsewhere cleared the overlay, so the player switches
+    // while the division's answer is still on its way.
+    WaitingUI::ForeceRemove();
+    Frame();
+    TapTab(window, "ScoreTab");
     const auto requests = Sent<gateproto::RankInfoReq>();
     ASSERT_EQ(requests.size(), 2u);
     Dispatch(536, seasontest::RankAnswer(divisionTop), std::make_shared<gateproto::RankInfoReq>(requests[0]));
@@ -195,6 +201,7 @@ TEST_F(WorldRankUITest, ARankingRequestThatFailsToArriveOffersARetryThatAsksAgai
 {
     WorldRankUI* window = Open();
     ASSERT_NE(window, nullptr);
+    Answer(divisionTop);
     TapTab(window, "ScoreTab");
     WaitingUI::count = 2;
     Network::NetworkManager::OnSendProtocolError.Invoke({579});
@@ -231,6 +238,7 @@ TEST_F(WorldRankUITest, TheCloseButtonHidesTheWindowAndItsEventsAreLeft)
 {
     WorldRankUI* window = Open();
     ASSERT_NE(window, nullptr);
+    Answer(divisionTop);
     ASSERT_TRUE(uidriver::TapNamed<Engine::Button>(*window->gameObject(), "CloseButton"));
     Frame(2);
     EXPECT_EQ(Shown("WorldRankUI"), nullptr);
