@@ -194,6 +194,18 @@ bool LobbyWalk::TapIn(Engine::GameObject& root, const std::string& method, const
     return TapControl(uidriver::FindBound(root, method), what + " " + method);
 }
 
+bool LobbyWalk::TapNamed(const std::string& window, const std::string& objectName)
+{
+    GUI_Window* shown = Window(window);
+    if (shown == nullptr) {
+        ADD_FAILURE() << "the window " << window << " is not shown, so " << objectName << " cannot be tapped";
+        return false;
+    }
+    Engine::GameObject* object = uidriver::FindNamed(*shown->gameObject(), objectName);
+    return TapControl(object != nullptr ? object->GetComponent<Engine::Selectable>() : nullptr,
+                      window + " " + objectName);
+}
+
 bool LobbyWalk::TapTab(const std::string& window, const std::string& method, int index)
 {
     GUI_Window* shown = Window(window);
@@ -221,7 +233,17 @@ bool LobbyWalk::Type(const std::string& window, const std::string& text)
         ADD_FAILURE() << "the window " << window << " shows no input field";
         return false;
     }
-    return uidriver::Type(field, text);
+    ServiceCompanions();
+    if (!uidriver::Tap(field))
+        return false;
+    // A field holds few characters: more presses than that mean the keys do not reach it.
+    for (int press = 0; press < 64 && !field->GetText().empty(); ++press)
+        uidriver::PressKey(Engine::KeyCode::Backspace);
+    EXPECT_EQ(field->GetText(), "") << "Backspace did not empty the field of " << window;
+    Engine::Input::QueueText(text);
+    Engine::FrameLoop::Step(1.0 / 60.0);
+    uidriver::PressKey(Engine::KeyCode::Return);
+    return true;
 }
 
 bool LobbyWalk::ConfirmBox()
@@ -299,8 +321,7 @@ bool ShowsText(const Engine::GameObject& root, const std::string& text)
     return false;
 }
 
-Engine::GameObject* EntryShowing(const Engine::GameObject& root, const std::string& className,
-                                 const std::string& text)
+Engine::GameObject* EntryShowing(const Engine::GameObject& root, const std::string& className, const std::string& text)
 {
     for (Engine::Component* entry : ComponentsOfClass(root, className))
         if (ShowsText(*entry->gameObject(), text))

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "E2eSupport.h"
-#include "gateproto/gateproto.pb.h"
 #include "engine/backends/sdl/SdlBackend.h"
+#include "gateproto/gateproto.pb.h"
 
 namespace Engine {
 class Component;
@@ -93,11 +93,15 @@ public:
     bool TapIn(Engine::GameObject& root, const std::string& method, const std::string& what);
     // Taps a control itself.
     bool TapControl(const Engine::Component* control, const std::string& what);
+    // Taps the control (a button, toggle or field) on the shown object of
+    // that name in the window.
+    bool TapNamed(const std::string& window, const std::string& objectName);
     // Taps the page tab of the window whose selection the template binds to
     // the method with this index.
     bool TapTab(const std::string& window, const std::string& method, int index);
-    // Types the text into the window's first input field (tap, text,
-    // Return).
+    // Puts the text into the window's first input field the way a person
+    // does: a tap on the field, Backspace until it is empty, the text typed,
+    // Return.
     bool Type(const std::string& window, const std::string& text);
     // Confirms the shown message box.
     bool ConfirmBox();
@@ -123,8 +127,7 @@ std::string WindowGap(const std::string& window, const std::vector<std::string>&
 std::vector<Engine::Component*> ComponentsOfClass(const Engine::GameObject& root, const std::string& className);
 // The object below root carrying a component of the class whose texts
 // (its own or its children's) include the text; none when there is none.
-Engine::GameObject* EntryShowing(const Engine::GameObject& root, const std::string& className,
-                                 const std::string& text);
+Engine::GameObject* EntryShowing(const Engine::GameObject& root, const std::string& className, const std::string& text);
 // Whether a text below the object shows exactly this.
 bool ShowsText(const Engine::GameObject& root, const std::string& text);
 // Whether the control's centre lies on the 1280 x 720 screen.
