@@ -17,6 +17,9 @@
 #include "../support/UiDriver.h"
 #include "E2eSupport.h"
 #include "LobbyScreensSupport.h"
+#include "battle/BattleManager.h"
+#include "battle/GameTimer.h"
+#include "battle/player/PlayerManager.h"
 #include "data/DataCenter.h"
 #include "data/config/CSV_b_room_template.h"
 #include "data/config/CSV_b_skin_template.h"
@@ -385,6 +388,18 @@ protected:
         EXPECT_EQ(LobbyWalk::Window("NetworkBusyUI"), nullptr);
         EXPECT_TRUE(other.Raw().gate.WaitFor(gateproto::CMD_MATCH_BEGIN)) << "the friend's match did not begin";
         EXPECT_TRUE(other.Raw().gate.WaitFor(gateproto::NTF_READY_IN)) << "the friend's battle did not begin";
+
+        // The guest's battle steps with the guest in it, on one map scene.
+        const int stepsBefore = GameTimer::Instance().frameCount;
+        EXPECT_TRUE(walk->Await([&] {
+            return BattleManager::Valid() && BattleManager::Instance()->lockstepHeart &&
+                   PlayerManager::Instance() != nullptr && PlayerManager::Instance()->localPlayer != nullptr &&
+                   GameTimer::Instance().frameCount > stepsBefore;
+        })) << "the guest's battle does not step with the guest in it";
+        EXPECT_EQ(std::count_if(scenes.begin(), scenes.end(),
+                                [](const std::string& scene) { return scene.starts_with("Map_"); }),
+                  1)
+            << "the battle's map scene was loaded more than once";
         walk->Picture("Lobby_Battle");
     }
 
