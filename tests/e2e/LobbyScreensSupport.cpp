@@ -77,6 +77,37 @@ void SecondPlayer::AcceptInvitation(const gateproto::InviteFriendNotify& invitat
     player_->gate.Send(gateproto::CMD_INVITE_FRIEND_REPLY, reply);
 }
 
+bool SecondPlayer::ApplyFor(std::uint32_t roleId)
+{
+    gateproto::ApplyAddFriendReq apply;
+    apply.set_role_id(roleId);
+    return Result(*player_, gateproto::CMD_APPLY_ADD_FRIEND_REQ, apply) == 0;
+}
+
+bool SecondPlayer::CreateTeam(std::uint32_t roomId)
+{
+    gateproto::CreateTeamReq create;
+    create.set_game_type(roomId);
+    return Result(*player_, gateproto::CMD_CREATE_TEAM_REQ, create) == 0;
+}
+
+bool SecondPlayer::Invite(std::uint32_t roleId, std::uint32_t roomId)
+{
+    gateproto::InviteFriendReq invite;
+    invite.set_friend_id(roleId);
+    invite.set_game_type(roomId);
+    return Result(*player_, gateproto::CMD_INVITE_FRIEND_REQ, invite) == 0;
+}
+
+void SecondPlayer::StartMatch(std::uint32_t roomId)
+{
+    gateproto::PlayerMatchReq match;
+    match.set_room_id(roomId);
+    match.set_session_id(player_->session);
+    match.set_frame_id(0);
+    player_->gate.Send(gateproto::CMD_MATCH_REQ, match);
+}
+
 std::optional<gateproto::NtfGameResult> PlayOneBattle(RawPlayer& player, std::uint32_t roomId)
 {
     auto matched = MatchRaw(player, roomId);
@@ -206,7 +237,7 @@ bool LobbyWalk::TapNamed(const std::string& window, const std::string& objectNam
                       window + " " + objectName);
 }
 
-bool LobbyWalk::TapTab(const std::string& window, const std::string& method, int index)
+bool LobbyWalk::TapTab(const std::string& window, const std::string& method, std::optional<int> index)
 {
     GUI_Window* shown = Window(window);
     if (shown == nullptr) {
@@ -214,13 +245,14 @@ bool LobbyWalk::TapTab(const std::string& window, const std::string& method, int
         return false;
     }
     for (GUI_ExtendToggleItem* tab : shown->gameObject()->GetComponentsInChildren<GUI_ExtendToggleItem>()) {
-        if (tab->ToggleIndex != index)
+        if (index && tab->ToggleIndex != *index)
             continue;
         for (const Engine::MethodBinding& binding : tab->OnSelectItem.listeners)
             if (binding.method == method)
-                return TapControl(tab->GetComponent<Engine::Toggle>(), window + " tab " + std::to_string(index));
+                return TapControl(tab->GetComponent<Engine::Toggle>(),
+                                  window + " tab " + std::to_string(tab->ToggleIndex));
     }
-    ADD_FAILURE() << window << " has no tab " << index << " bound to " << method;
+    ADD_FAILURE() << window << " has no tab " << index.value_or(-1) << " bound to " << method;
     return false;
 }
 

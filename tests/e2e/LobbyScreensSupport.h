@@ -50,6 +50,14 @@ public:
     // Accepts the invitation (the reply expects no answer).
     void AcceptInvitation(const gateproto::InviteFriendNotify& invitation);
 
+    // As a leader: applies to that role for friendship, makes a team for the
+    // room, invites a friend into it (each false when refused), and starts
+    // the team's match without waiting for its answer.
+    bool ApplyFor(std::uint32_t roleId);
+    bool CreateTeam(std::uint32_t roomId);
+    bool Invite(std::uint32_t roleId, std::uint32_t roomId);
+    void StartMatch(std::uint32_t roomId);
+
 private:
     std::unique_ptr<RawPlayer> player_;
 };
@@ -97,8 +105,8 @@ public:
     // that name in the window.
     bool TapNamed(const std::string& window, const std::string& objectName);
     // Taps the page tab of the window whose selection the template binds to
-    // the method with this index.
-    bool TapTab(const std::string& window, const std::string& method, int index);
+    // the method (with this index, when one is given).
+    bool TapTab(const std::string& window, const std::string& method, std::optional<int> index = std::nullopt);
     // Puts the text into the window's first input field the way a person
     // does: a tap on the field, Backspace until it is empty, the text typed,
     // Return.

@@ -69,14 +69,23 @@ const std::vector<WindowUse> kWalkWindows = {
     {"MatchingFriendItem", {}},
     {"NetworkBusyUI", {}},
 };
+// The windows of the walk of an invited guest (the prompt's buttons are
+// bound in code, not on its template).
+const std::vector<WindowUse> kInvitedWalkWindows = {
+    {"MainUI", {"OnSocialButtonClicked"}},
+    {"SocialUI", {"OnNewFriendPageSelected", "OnFriendPageSelected", "HideWindow"}},
+    {"Social_FriendItem", {"OnAgreeButtonClicked"}},
+    {"InvitedTipUI", {}},
+    {"MatchingUI", {}},
+};
 
 // The windows of the walk that are not there yet (no class, no template),
 // one after the other; empty when all are. A template that is there but
 // misses a method the walk taps fails the walk where it taps.
-std::string MissingWindows()
+std::string MissingWindows(const std::vector<WindowUse>& uses)
 {
     std::string missing;
-    for (const WindowUse& use : kWalkWindows) {
+    for (const WindowUse& use : uses) {
         const std::string gap = WindowGap(use.window);
         if (!gap.empty())
             missing += (missing.empty() ? "" : "; ") + gap;
@@ -85,10 +94,10 @@ std::string MissingWindows()
 }
 
 // Every method of the walk that a template of its windows binds nowhere.
-std::string UnboundMethods()
+std::string UnboundMethods(const std::vector<WindowUse>& uses)
 {
     std::string unbound;
-    for (const WindowUse& use : kWalkWindows) {
+    for (const WindowUse& use : uses) {
         const std::string gap = WindowGap(use.window, use.methods);
         if (!gap.empty())
             unbound += (unbound.empty() ? "" : "; ") + gap;
@@ -132,17 +141,17 @@ protected:
         backend.reset();
     }
 
-    // Starts the server (tutorial done, coins, one-second battles). The
-    // guest's role (its account is the device id) is made beforehand over
-    // the protocol and plays short battles up to the level, since the team
-    // rooms open at a level above a new player's. Then the client starts: the
-    // start scene logs the guest in and loads the lobby.
+    // Starts the server (tutorial done, coins, one-second battles). Above
+    // level 1 the guest's role (its account is the device id) is made
+    // beforehand over the protocol and plays short battles up to the level,
+    // since the team rooms open at a level above a new player's. Then the
+    // client starts: the start scene logs the guest in and loads the lobby.
     void EnterLobby(std::uint32_t level)
     {
         server = StartServer(
             {"--new-player-guide-end", "1", "--new-player-coins", std::to_string(kStartCoins), "--room-time", "1"});
         ASSERT_TRUE(server);
-        {
+        if (level > 1) {
             auto before = LogInRaw(*server, DataCenter::deviceId(), "Guest");
             ASSERT_TRUE(before);
             ASSERT_TRUE(LevelUp(*before, level, kSoloRoom));
@@ -378,8 +387,7 @@ protected:
         bool busyShown = false;
         auto inBattle = [&] {
             busyShown = busyShown || LobbyWalk::Window("NetworkBusyUI") != nullptr;
-            return std::any_of(scenes.begin(), scenes.end(),
-                               [](const std::string& scene) { return scene.starts_with("Map_"); });
+            return BattleSceneLoaded();
         };
         ASSERT_TRUE(walk->Await(inBattle)) << "the battle scene did not load";
         RecordProperty("busyMessageSeen", busyShown ? "yes" : "no");
@@ -403,6 +411,13 @@ protected:
         walk->Picture("Lobby_Battle");
     }
 
+    // Whether a map scene has loaded.
+    bool BattleSceneLoaded() const
+    {
+        return std::any_of(scenes.begin(), scenes.end(),
+                           [](const std::string& scene) { return scene.starts_with("Map_"); });
+    }
+
     std::unique_ptr<Engine::SdlBackend> backend;
     std::unique_ptr<LobbyWalk> walk;
     std::unique_ptr<ServerProcess> server;
@@ -415,9 +430,9 @@ private:
 
 TEST_F(LobbyScreensTest, AGuestRenamesDressesMakesAFriendAndLeadsItsTeamIntoABattle)
 {
-    if (const std::string missing = MissingWindows(); !missing.empty())
+    if (const std::string missing = MissingWindows(kWalkWindows); !missing.empty())
         GTEST_SKIP() << "lobby windows not built yet: " << missing;
-    ASSERT_EQ(UnboundMethods(), "");
+    ASSERT_EQ(UnboundMethods(kWalkWindows), "");
     ASSERT_NO_FATAL_FAILURE(EnterLobby(kTeamLevel));
     walk->Picture("Lobby_MainUI");
     auto* mate = Companion("e2e-lobby-mate", "小蓝", kTeamLevel);
@@ -427,6 +442,64 @@ TEST_F(LobbyScreensTest, AGuestRenamesDressesMakesAFriendAndLeadsItsTeamIntoABat
     ASSERT_NO_FATAL_FAILURE(BuyAndWearBalloon(kStarBalloon));
     ASSERT_NO_FATAL_FAILURE(AddFriend(*mate));
     ASSERT_NO_FATAL_FAILURE(LeadTeamIntoBattle(*mate));
+}
+
+// The other side: a new guest accepts a player's friend application in the
+// friends window, then that player's team invitation in the prompt, and
+// joins its team as a member; the leader's match takes the guest into the
+// battle.
+TEST_F(LobbyScreensTest, ANewGuestBefriendsALeaderAndJoinsItsTeamThroughTheInvitation)
+{
+    if (const std::string missing = MissingWindows(kInvitedWalkWindows); !missing.empty())
+        GTEST_SKIP() << "lobby windows not built yet: " << missing;
+    ASSERT_EQ(UnboundMethods(kInvitedWalkWindows), "");
+    ASSERT_NO_FATAL_FAILURE(EnterLobby(1));
+    auto* leader = Companion("e2e-lobby-leader", "小红", kTeamLevel);
+    ASSERT_NE(leader, nullptr);
+    const std::uint32_t me = DataCenter::MetaData().RoleId;
+    const std::string myName = DataCenter::MetaData().NikeName;
+
+    // The application, accepted on the applications page.
+    ASSERT_TRUE(leader->ApplyFor(me));
+    ASSERT_TRUE(walk->Tap("MainUI", "OnSocialButtonClicked"));
+    ASSERT_NE(walk->AwaitWindow("SocialUI"), nullptr);
+    ASSERT_TRUE(walk->TapTab("SocialUI", "OnNewFriendPageSelected"));
+    auto entry = [&] { return EntryShowing(*Shown("SocialUI").gameObject(), "GUI_Social_FriendItem", leader->Name()); };
+    ASSERT_TRUE(walk->Await([&] { return entry() != nullptr; }))
+        << "the applications page does not list " << leader->Name();
+    walk->Picture("Lobby_SocialUI_Applications");
+    ASSERT_TRUE(walk->TapIn(*entry(), "OnAgreeButtonClicked", leader->Name()));
+    ASSERT_TRUE(walk->Await([&] { return DataCenter::SocialData().HasFriend(leader->RoleId()); }))
+        << "the application was not accepted";
+    ASSERT_TRUE(walk->Await([&] { return entry() == nullptr; })) << "the accepted application is still listed";
+    ASSERT_TRUE(walk->TapTab("SocialUI", "OnFriendPageSelected"));
+    ASSERT_TRUE(walk->Await([&] { return entry() != nullptr; })) << "the friend list does not show " << leader->Name();
+    ASSERT_NO_FATAL_FAILURE(Close("SocialUI"));
+
+    // The invitation, accepted in the prompt.
+    ASSERT_TRUE(leader->CreateTeam(kTeamRoom));
+    ASSERT_TRUE(leader->Invite(me, kTeamRoom));
+    ASSERT_NE(walk->AwaitWindow("InvitedTipUI"), nullptr);
+    const auto room = CSV_b_room_template::FindData(static_cast<int>(kTeamRoom));
+    ASSERT_TRUE(room);
+    EXPECT_TRUE(ShowsText(*Shown("InvitedTipUI").gameObject(), leader->Name()));
+    EXPECT_TRUE(ShowsText(*Shown("InvitedTipUI").gameObject(), room->Name));
+    walk->Picture("Lobby_InvitedTipUI");
+    ASSERT_TRUE(walk->TapNamed("InvitedTipUI", "AgreeBnt"));
+    EXPECT_TRUE(walk->AwaitClosed("InvitedTipUI")) << "the prompt stayed open after its acceptance";
+
+    // A member's matching window: both in the slots, no start button.
+    ASSERT_NE(walk->AwaitWindow("MatchingUI"), nullptr);
+    ASSERT_TRUE(walk->Await([&] {
+        return TeamSlotsShow(Shown("MatchingUI"), leader->Name()) && TeamSlotsShow(Shown("MatchingUI"), myName);
+    })) << "the team does not show both players";
+    EXPECT_EQ(uidriver::FindNamed(*Shown("MatchingUI").gameObject(), "StartButton"), nullptr)
+        << "a member sees the start button";
+    walk->Picture("Lobby_MatchingUI_Member");
+
+    leader->StartMatch(kTeamRoom);
+    ASSERT_TRUE(walk->Await([&] { return BattleSceneLoaded(); })) << "the leader's match did not take the guest in";
+    EXPECT_EQ(LobbyWalk::Window("MatchingUI"), nullptr);
 }
 
 } // namespace
