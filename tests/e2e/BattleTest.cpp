@@ -105,7 +105,7 @@ TEST_F(BattleTest, FramesAreNumberedQueuedAndSteppedOncePerInnerFrame)
 {
     const int seconds = 2;
     const int total = seconds * kInnerFramesPerSecond;
-    auto server = StartServer({"--room-time", std::to_string(seconds)});
+    auto server = StartServer({"--new-player-guide-end", "1", "--room-time", std::to_string(seconds)});
     ASSERT_TRUE(server);
     ASSERT_EQ(LogIn(*server), true);
 
@@ -166,7 +166,8 @@ TEST_F(BattleTest, DroppedPeerRejoinsAndGetsTheMissingFrames)
 {
     const int seconds = 3;
     const int total = seconds * kInnerFramesPerSecond;
-    auto server = StartServer({"--room-time", std::to_string(seconds), "--drop-at-frame", "3"});
+    auto server =
+        StartServer({"--new-player-guide-end", "1", "--room-time", std::to_string(seconds), "--drop-at-frame", "3"});
     ASSERT_TRUE(server);
     ASSERT_EQ(LogIn(*server), true);
     SendMatch(kSoloRoom, 0, true);

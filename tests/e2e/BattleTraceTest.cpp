@@ -184,7 +184,7 @@ TEST_F(BattleTraceTest, TwoClientsOfOneRoomTraceTheSameStateAtEveryStep)
 {
     const int seconds = 2;
     const int steps = seconds * kInnerFramesPerSecond;
-    auto server = StartServer({"--room-time", std::to_string(seconds)});
+    auto server = StartServer({"--new-player-guide-end", "1", "--room-time", std::to_string(seconds)});
     ASSERT_TRUE(server);
     ShortenRooms(steps);
     ASSERT_EQ(LogIn(*server), true);
@@ -219,7 +219,8 @@ TEST_F(BattleTraceTest, DroppedClientsReconnectAndStillAgree)
 {
     const int seconds = 3;
     const int steps = seconds * kInnerFramesPerSecond;
-    auto server = StartServer({"--room-time", std::to_string(seconds), "--drop-at-frame", "8"});
+    auto server =
+        StartServer({"--new-player-guide-end", "1", "--room-time", std::to_string(seconds), "--drop-at-frame", "8"});
     ASSERT_TRUE(server);
     ShortenRooms(steps);
     ASSERT_EQ(LogIn(*server), true);
@@ -246,7 +247,7 @@ TEST_F(BattleTraceTest, AClientThatComesInAfterASnapshotRestoresItAndAgreesFromT
     const int steps = seconds * kInnerFramesPerSecond;
     // The last inner frame of server frame 8 (FramesNum 5).
     const int snapshotStep = 40;
-    auto server = StartServer({"--room-time", std::to_string(seconds)});
+    auto server = StartServer({"--new-player-guide-end", "1", "--room-time", std::to_string(seconds)});
     ASSERT_TRUE(server);
     ShortenRooms(steps);
     Caretaker::sendStateAtStep = snapshotStep;
@@ -288,7 +289,8 @@ TEST_P(ScriptedBattleTest, TwoScriptedPlayersFightAWholeBattleWithEqualStates)
 {
     const int seconds = 12;
     const int steps = seconds * kInnerFramesPerSecond;
-    auto server = StartServer({"--room-time", std::to_string(seconds), "--room-map", std::to_string(GetParam())});
+    auto server = StartServer({"--new-player-guide-end", "1", "--room-time", std::to_string(seconds), "--room-map",
+                               std::to_string(GetParam())});
     ASSERT_TRUE(server);
     ShortenRooms(steps);
     ASSERT_EQ(LogIn(*server), true);

@@ -10,13 +10,16 @@
 
 #include "PbLogin/PbLogin.pb.h"
 #include "app/HeadlessClient.h"
+#include "core/SceneId.h"
 #include "data/DataCenter.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/SceneManager.h"
 #include "gateproto/gateproto.pb.h"
 #include "login/LoginHelper.h"
 #include "login/LoginHelperHooks.h"
 #include "network/NetworkHooks.h"
 #include "protocol/MessageCodec.h"
+#include "shell/PL_Manager.h"
 
 namespace E2e {
 
@@ -330,12 +333,26 @@ std::optional<bool> ClientTest::LogIn(const ServerProcess& server, int netTimeou
             LoginHelper::OnFinished.Remove(*token);
             *result = success;
         });
+        // A login of the start scene ends in the lobby scene, whose main
+        // window sends a player with the tutorial to do on into the
+        // tutorial's scene.
+        bool lobbyLoaded = false;
+        const std::uint64_t sceneToken =
+            Engine::SceneManager::SceneLoaded().Add([&lobbyLoaded](const Engine::Scene& scene, Engine::LoadSceneMode) {
+                lobbyLoaded = lobbyLoaded || scene.buildIndex == static_cast<int>(SceneId::Main);
+            });
         HeadlessClient::EnterGame(HeadlessClient::LoginServer{"127.0.0.1", server.GetPorts().login, netTimeoutMs});
         HeadlessClient::RunUntil([&] { return result->has_value(); }, patience);
-        // A login of the start scene ends in the lobby scene.
         if (result->value_or(false)) {
-            EXPECT_TRUE(HeadlessClient::RunUntil(HeadlessClient::InLobby, patience)) << "the lobby scene did not load";
+            EXPECT_TRUE(HeadlessClient::RunUntil(
+                [&] {
+                    const auto* loading = ProgressLoading::PL_Manager::Instance();
+                    return lobbyLoaded && (loading == nullptr || !loading->IsLoading());
+                },
+                patience))
+                << "the lobby scene did not load";
         }
+        Engine::SceneManager::SceneLoaded().Remove(sceneToken);
         return *result;
     }
     HeadlessClient::InitLogin("127.0.0.1", server.GetPorts().login, netTimeoutMs);

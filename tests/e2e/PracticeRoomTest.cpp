@@ -56,7 +56,7 @@ private:
 
 TEST_F(PracticeRoomTest, PlaysWithBotsOnLocalFramesAndReportsTheResult)
 {
-    auto server = StartServer({"--room-time", "6"});
+    auto server = StartServer({"--new-player-guide-end", "1", "--room-time", "6"});
     ASSERT_TRUE(server);
     ASSERT_EQ(LogIn(*server), true);
     ASSERT_FALSE(DataCenter::lockstepDriver);

@@ -50,7 +50,7 @@ private:
 
 TEST_F(StartSceneTest, FromTheStartSceneThroughTheLoginToTheLobby)
 {
-    auto server = StartServer();
+    auto server = StartServer({"--new-player-guide-end", "1"});
     ASSERT_TRUE(server);
     ASSERT_EQ(LogIn(*server), true);
     EXPECT_EQ(events, (std::vector<std::string>{"scene Start", "show PL_LoadingUI", "scene Main", "show MainUI"}));
@@ -95,7 +95,7 @@ TEST_F(StartSceneTest, TheLoadingAndTheLobbyAreDrawn)
             loadingDrawn = DrawnSamples(backend, options.background);
         }
     });
-    auto server = StartServer();
+    auto server = StartServer({"--new-player-guide-end", "1"});
     ASSERT_TRUE(server);
     ASSERT_EQ(LogIn(*server), true);
     HeadlessClient::RunFor(std::chrono::milliseconds(200));
