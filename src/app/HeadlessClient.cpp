@@ -6,7 +6,6 @@
 #include "ai/AIComponents.h"
 #include "battle/BattleComponents.h"
 #include "battle/BattleHandOver.h"
-#include "battle/BattleMapLoader.h"
 #include "battle/NetworkSimulation.h"
 #include "core/SceneId.h"
 #include "data/config/DefaultConfig.h"
@@ -52,7 +51,6 @@ void HeadlessClient::Install()
     RegisterScreenComponents();
     UiHooks::Install();
     ScreenHooks::Install();
-    BattleMapLoader::Install();
 }
 
 void HeadlessClient::Prepare(Engine::Backend* presentation)
@@ -88,7 +86,6 @@ bool HeadlessClient::InLobby()
 
 void HeadlessClient::ShutDown()
 {
-    BattleMapLoader::Uninstall();
     UiHooks::Uninstall();
     DefaultConfig::ClearOverrides();
     Engine::Application::Quit();
