@@ -4,10 +4,8 @@
 // requests of the start and close buttons.
 #include "MatchingSupport.h"
 
-#include "engine/ClassRegistry.h"
 #include "engine/Text.h"
 #include "screens/lobby/WaitingUI.h"
-#include "screens/lobby/GUI_NetworkBusyUI.h"
 
 #include <string>
 #include <vector>
