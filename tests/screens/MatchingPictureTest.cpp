@@ -14,35 +14,26 @@ namespace {
 
 using namespace matchingtest;
 
-class MatchingPictureTest : public uitest::OffscreenPicture<MatchingFixture> {};
+class MatchingPictureTest : public uitest::OffscreenPicture<MatchingFixture> {
+protected:
+    const std::vector<Friend> kFriends{
+        {11, "星星", 1, Idle, 10, 20, 4},   {12, "月亮", 1, Idle, 7, 12, 6},    {13, "彩虹", 1, Idle, 5, 9, 8},
+        {14, "云朵", 1, InTeam, 12, 25, 9}, {15, "小雨", 1, InGame, 3, 14, 10}, {16, "阳光", 1, Idle, 2, 3, 11},
+        {17, "雪花", 0, Idle, 13, 30, 12},
+    };
+};
 
 TEST_F(MatchingPictureTest, TheWindowShowsTheTeamAndTheFriendsInTheirStates)
 {
     MatchingUI* window = Open(Team(Me, {{Me, "小蓝", 3}, {7, "阿红", 5}}));
     ASSERT_NE(window, nullptr);
-    SendFriends({
-        {11, "星星", 1, Idle, 10, 20, 4},
-        {12, "月亮", 1, Idle, 7, 12, 6},
-        {13, "彩虹", 1, Idle, 5, 9, 8},
-        {14, "云朵", 1, InTeam, 12, 25, 9},
-        {15, "小雨", 1, InGame, 3, 14, 10},
-        {16, "阳光", 1, Idle, 2, 3, 11},
-        {17, "雪花", 0, Idle, 13, 30, 12},
-    });
+    SendFriends(kFriends);
     ASSERT_TRUE(uidriver::Tap(Row(*window, "月亮")->InviteBnt.Get()));
     ASSERT_TRUE(uidriver::Tap(Row(*window, "彩虹")->InviteBnt.Get()));
     Seconds(3.5);
     Reply(13, 0);
     // The next friend list puts the recently invited friends first.
-    SendFriends({
-        {11, "星星", 1, Idle, 10, 20, 4},
-        {12, "月亮", 1, Idle, 7, 12, 6},
-        {13, "彩虹", 1, Idle, 5, 9, 8},
-        {14, "云朵", 1, InTeam, 12, 25, 9},
-        {15, "小雨", 1, InGame, 3, 14, 10},
-        {16, "阳光", 1, Idle, 2, 3, 11},
-        {17, "雪花", 0, Idle, 13, 30, 12},
-    });
+    SendFriends(kFriends);
     Frame(2);
     ASSERT_EQ(RowNames(*window).at(0), "月亮");
     EXPECT_TRUE(backend->SavePng(std::string(QUORVEL_PICTURE_DIR) + "/MatchingUI.png"));

@@ -3,6 +3,7 @@
 #include "data/DataCenter.h"
 #include "network/NetworkManager.h"
 #include "screens/lobby/GUI_SocialUI.h"
+#include "screens/lobby/SocialRequests.h"
 #include "ui/GUI_WindowNeeds.h"
 
 #include <limits>
@@ -10,19 +11,12 @@
 
 namespace {
 
+using SocialRequests::SendForRole;
+
 // The longest name (14 wide characters) fits the name boxes at this size.
 constexpr int kSmallestNameSize = 15;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-template <class Request>
-void SendForRole(std::uint32_t roleId)
-{
-    auto request = std::make_shared<Request>();
-    request->set_session_id(DataCenter::sessionId);
-    request->set_role_id(roleId);
-    Network::NetworkManager::SendRequest(DataCenter::protocolDataType, request, true);
-}
 
 void SetNumber(const Engine::Ref<Engine::Text>& text, std::uint32_t value)
 {

@@ -4,6 +4,7 @@
 #include "data/DataCenter.h"
 #include "data/config/TextLocalization.h"
 #include "network/NetworkManager.h"
+#include "screens/lobby/SocialRequests.h"
 #include "ui/GUI_MessageManager.h"
 
 #include "engine/Debug.h"
@@ -13,17 +14,10 @@
 
 namespace {
 
+using SocialRequests::SendForRole;
+
 // The longest name (14 wide characters) fits the entry's name box at this size.
 constexpr int kSmallestNameSize = 13;
-
-template <class Request>
-void SendForRole(std::uint32_t roleId)
-{
-    auto request = std::make_shared<Request>();
-    request->set_session_id(DataCenter::sessionId);
-    request->set_role_id(roleId);
-    Network::NetworkManager::SendRequest(DataCenter::protocolDataType, request, true);
-}
 
 } // namespace
 
