@@ -57,7 +57,7 @@ TEST_P(SnapshotRestorePoints, RestoredBattleComputesTheLiveStatesFromItsSnapshot
 
 INSTANTIATE_TEST_SUITE_P(Steps, SnapshotRestorePoints, ::testing::Values(12, 120, 121, 233, 318));
 
-// The elements our writer adds to the specified form.
+// The elements our writer adds to the standard form.
 const char* const kExtensionElements[] = {
     "physicsAccumulator", "rankOrder",        "teamRankOrder",   "acceleration",
     "ignoreGravity",      "lastHoldDown",     "spYReleaseDelta", "spXReleaseDelta",
@@ -124,7 +124,7 @@ TEST_F(NoBotsSnapshotTest, TwoClientsRestoringOneSnapshotStayEqual)
     EXPECT_EQ(FirstDifference(live, first, at), "");
 }
 
-// A snapshot in the specified form alone (another writer's) still restores
+// A snapshot in the standard form alone (another writer's) still restores
 // and plays on; it lacks state, so it need not agree with the live battle.
 TEST_F(NoBotsSnapshotTest, ASnapshotWithoutOurExtensionStillRestores)
 {

@@ -11,11 +11,9 @@
 namespace socialtest {
 namespace {
 
-using Spec = FriendSpec;
-
-const Spec kOnline5{11, "小明", 5, true, 2, 4};
-const Spec kOffline9{12, "阿花", 9, false, 7, 23};
-const Spec kOffline3{13, "大熊", 3, false, 1, 1};
+const FriendProfile kOnline5{11, "小明", 5, true, 2, 4};
+const FriendProfile kOffline9{12, "阿花", 9, false, 7, 23};
+const FriendProfile kOffline3{13, "大熊", 3, false, 1, 1};
 
 class GUI_SocialUITest : public SocialFixture {};
 
@@ -37,15 +35,16 @@ TEST_F(GUI_SocialUITest, OnlineFriendsComeFirstThenHigherLevelsWhateverOrderTheL
 {
     GUI_SocialUI* window = ShowSocial();
     ASSERT_NE(window, nullptr);
-    std::array<Spec, 3> given{kOffline3, kOffline9, kOnline5};
-    std::sort(given.begin(), given.end(), [](const Spec& a, const Spec& b) { return a.roleId < b.roleId; });
+    std::array<FriendProfile, 3> given{kOffline3, kOffline9, kOnline5};
+    std::sort(given.begin(), given.end(),
+              [](const FriendProfile& a, const FriendProfile& b) { return a.roleId < b.roleId; });
     do {
         GiveFriends({given.begin(), given.end()});
         Frame();
         EXPECT_EQ(EntryNames(*window), (std::vector<std::string>{"小明", "阿花", "大熊"}))
             << given[0].name << given[1].name << given[2].name;
     } while (std::next_permutation(given.begin(), given.end(),
-                                   [](const Spec& a, const Spec& b) { return a.roleId < b.roleId; }));
+                                   [](const FriendProfile& a, const FriendProfile& b) { return a.roleId < b.roleId; }));
     // On the friend list each entry shows whether the friend is online, and no buttons.
     GUI_Social_FriendItem* online = EntryNamed(*window, "小明");
     GUI_Social_FriendItem* offline = EntryNamed(*window, "阿花");
@@ -65,7 +64,7 @@ TEST_F(GUI_SocialUITest, DraggingTheListBringsTheFriendsBelowTheViewIntoReach)
 {
     GUI_SocialUI* window = ShowSocial();
     ASSERT_NE(window, nullptr);
-    std::vector<Spec> friends;
+    std::vector<FriendProfile> friends;
     for (std::uint32_t i = 0; i < 9; ++i)
         friends.push_back({100 + i, "好友" + std::to_string(i), 30 - i, true});
     GiveFriends(friends);
@@ -241,10 +240,10 @@ TEST_F(GUI_SocialUITest, InRemovalModeEachConfirmationNamesItsEntryAfterTheListR
     EXPECT_EQ(uidriver::TextOf(*window->gameObject(), "FriendCount"), "2/30");
 
     // The entries were handed out again: each confirmation names its own friend.
-    for (const Spec& spec : {kOffline3, kOffline9}) {
-        ASSERT_TRUE(TapOnEntry(*window, spec.name, "OnRemoveButtonClicked"));
+    for (const FriendProfile& profile : {kOffline3, kOffline9}) {
+        ASSERT_TRUE(TapOnEntry(*window, profile.name, "OnRemoveButtonClicked"));
         Frame();
-        EXPECT_EQ(BoxText(), "确定要删除好友 " + spec.name + " 吗？");
+        EXPECT_EQ(BoxText(), "确定要删除好友 " + profile.name + " 吗？");
         ASSERT_TRUE(uidriver::TapBound(*Shown("GUI_MessageBox")->gameObject(), "Cancel"));
         Frame(30);
     }

@@ -15,11 +15,11 @@ protected:
         ASSERT_TRUE(uidriver::Type(window.FriendIdInput.Get(), text));
         ASSERT_TRUE(uidriver::TapBound(*window.gameObject(), "OnSearchButtonClicked"));
     }
-    static void Found(const FriendSpec& spec)
+    static void Found(const FriendProfile& profile)
     {
         auto rsp = std::make_shared<gateproto::SearchFriendRsp>();
-        *rsp->mutable_friend_() = Friend(spec);
-        Dispatch(557, rsp, ForRole<gateproto::SearchFriendReq>(spec.roleId));
+        *rsp->mutable_friend_() = Friend(profile);
+        Dispatch(557, rsp, ForRole<gateproto::SearchFriendReq>(profile.roleId));
     }
     static bool Interactable(const GUI_Social_AddFriendUI& window)
     {
@@ -109,8 +109,8 @@ TEST_F(GUI_Social_AddFriendUITest, APlayerFoundIsShownWithHisStatistics)
     Search(*window, " 0031");
     ASSERT_EQ(Sent<gateproto::SearchFriendReq>().size(), 1u);
     EXPECT_EQ(Sent<gateproto::SearchFriendReq>()[0].role_id(), 31u);
-    const FriendSpec spec{31, "飞天猫", 12, true, 4, 11};
-    Found(spec);
+    const FriendProfile profile{31, "飞天猫", 12, true, 4, 11};
+    Found(profile);
     Frame();
     EXPECT_TRUE(Active(window->InfoArea.PositiveSide));
     EXPECT_TRUE(Active(window->ItemAndError.PositiveSide));
@@ -120,7 +120,7 @@ TEST_F(GUI_Social_AddFriendUITest, APlayerFoundIsShownWithHisStatistics)
     EXPECT_EQ(uidriver::TextOf(root, "infoName"), "飞天猫");
     EXPECT_EQ(uidriver::TextOf(root, "infoLevel"), "12");
     EXPECT_EQ(window->ItemRankTitleInfo.TitleName->GetText(), "白银 III");
-    const gateproto::FriendInfo info = Friend(spec);
+    const gateproto::FriendInfo info = Friend(profile);
     const std::pair<const char*, std::uint32_t> stats[] = {{"TotalPlayCountText", info.game_times()},
                                                            {"MaxBreakCountText", info.max_break_num()},
                                                            {"MaxBeatCountText", info.max_kill_num()},

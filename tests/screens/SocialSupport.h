@@ -20,7 +20,7 @@
 
 namespace socialtest {
 
-struct FriendSpec {
+struct FriendProfile {
     std::uint32_t roleId = 0;
     std::string name;
     std::uint32_t level = 1;
@@ -29,21 +29,21 @@ struct FriendSpec {
     std::uint32_t stars = 0;
 };
 
-inline gateproto::FriendInfo Friend(const FriendSpec& spec)
+inline gateproto::FriendInfo Friend(const FriendProfile& profile)
 {
     gateproto::FriendInfo info;
-    info.set_role_id(spec.roleId);
-    info.set_game_name(spec.name);
-    info.set_level(spec.level);
-    info.set_online(spec.online ? 1 : 0);
-    info.set_division(spec.division);
-    info.set_star_num(spec.stars);
-    info.set_icon_id(1 + spec.roleId % 12);
-    info.set_game_times(40 + spec.roleId % 100);
-    info.set_max_break_num(3 + spec.roleId % 7);
-    info.set_max_kill_num(1 + spec.roleId % 5);
-    info.set_max_crown_num(2 + spec.roleId % 9);
-    info.set_skin_num(4 + spec.roleId % 6);
+    info.set_role_id(profile.roleId);
+    info.set_game_name(profile.name);
+    info.set_level(profile.level);
+    info.set_online(profile.online ? 1 : 0);
+    info.set_division(profile.division);
+    info.set_star_num(profile.stars);
+    info.set_icon_id(1 + profile.roleId % 12);
+    info.set_game_times(40 + profile.roleId % 100);
+    info.set_max_break_num(3 + profile.roleId % 7);
+    info.set_max_kill_num(1 + profile.roleId % 5);
+    info.set_max_crown_num(2 + profile.roleId % 9);
+    info.set_skin_num(4 + profile.roleId % 6);
     return info;
 }
 
@@ -58,18 +58,18 @@ protected:
     }
 
     // The social data's answers, as the gate server would send them.
-    static void GiveFriends(const std::vector<FriendSpec>& friends)
+    static void GiveFriends(const std::vector<FriendProfile>& friends)
     {
         auto rsp = std::make_shared<gateproto::FriendListRsp>();
-        for (const FriendSpec& spec : friends)
-            *rsp->add_friend_list() = Friend(spec);
+        for (const FriendProfile& profile : friends)
+            *rsp->add_friend_list() = Friend(profile);
         Dispatch(549, rsp);
     }
-    static void GiveApplications(const std::vector<FriendSpec>& applicants)
+    static void GiveApplications(const std::vector<FriendProfile>& applicants)
     {
         auto rsp = std::make_shared<gateproto::FriendApplyListRsp>();
-        for (const FriendSpec& spec : applicants)
-            *rsp->add_apply_list() = Friend(spec);
+        for (const FriendProfile& profile : applicants)
+            *rsp->add_apply_list() = Friend(profile);
         Dispatch(551, rsp);
     }
     template <class Request>

@@ -49,9 +49,9 @@ public:
         Value(name, medium);
         value = medium.ToDFloat();
     }
-    // An extension property of our own writer (state the specified records
+    // An extension property of our own writer (state the standard records
     // leave out): written when it holds a value; read as none when absent,
-    // so that a snapshot without it reads as the specified form.
+    // so that a snapshot without it reads as the standard form.
     template <class T>
     void Extension(const char* name, std::optional<T>& value)
     {

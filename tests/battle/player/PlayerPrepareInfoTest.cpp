@@ -171,7 +171,7 @@ TEST_F(PlayerPrepareInfoTest, TheHeadIconComesFromTheEnginesOwnGenerator)
     EXPECT_EQ(PlayerPrepareInfo::RandomHeadIcon(), 0u);
 }
 
-// The specified record leaves team, bot kind and skins out: a description
+// The standard record leaves team, bot kind and skins out: a description
 // restored from it has none. Our writer's extension carries them.
 TEST_F(PlayerPrepareInfoTest, ARestoredDescriptionHasTeamSkinsAndBotKindOnlyFromTheExtension)
 {
@@ -195,12 +195,12 @@ TEST_F(PlayerPrepareInfoTest, ARestoredDescriptionHasTeamSkinsAndBotKindOnlyFrom
     EXPECT_EQ(full.skinEffectList.size(), info.skinEffectList.size());
     EXPECT_EQ(full.bodyAnimCtrl, info.bodyAnimCtrl);
 
-    auto* specified = dynamic_cast<PrepareInfoMemento*>(record.get());
-    ASSERT_NE(specified, nullptr);
-    specified->teamId.reset();
-    specified->aiType.reset();
-    specified->skinList.reset();
-    specified->targetPlayerRate.reset();
+    auto* standard = dynamic_cast<PrepareInfoMemento*>(record.get());
+    ASSERT_NE(standard, nullptr);
+    standard->teamId.reset();
+    standard->aiType.reset();
+    standard->skinList.reset();
+    standard->targetPlayerRate.reset();
     PlayerPrepareInfo restored;
     restored.Restore(*record);
     EXPECT_EQ(restored.playerId, 31u);
