@@ -1,5 +1,6 @@
 #include "screens/ScreenComponents.h"
 
+#include "screens/battle/BattleScreens.h"
 #include "screens/lobby/LobbyScreens.h"
 
 void RegisterScreenComponents()
@@ -11,4 +12,8 @@ void RegisterScreenComponents()
     RegisterShopScreens();
     RegisterProfileScreens();
     RegisterSeasonScreens();
+    RegisterHudScreens();
+    RegisterRankScreens();
+    RegisterResultScreens();
+    RegisterDivisionScreens();
 }

@@ -2,6 +2,7 @@
 
 #include "login/LoginHelperHooks.h"
 #include "network/NetworkHooks.h"
+#include "screens/battle/BattleScreens.h"
 #include "screens/lobby/GUI_MainUI.h"
 #include "screens/lobby/LoginQueneUI.h"
 #include "screens/lobby/WaitingUI.h"
@@ -42,6 +43,17 @@ void ScreenHooks::Install()
                   }});
     hooks.Replace(LoginHelperHooks::CloseLoginQueue, {[] { Guarded("login queue", [] { LoginQueneUI::Close(); }); }});
     GUI_MainUI::InstallHooks();
+    InstallHudHooks();
+    InstallRankHooks();
+    InstallResultHooks();
+    InstallDivisionHooks();
 }
 
-void ScreenHooks::Uninstall() { Replaced().RestoreAll(); }
+void ScreenHooks::Uninstall()
+{
+    UninstallDivisionHooks();
+    UninstallResultHooks();
+    UninstallRankHooks();
+    UninstallHudHooks();
+    Replaced().RestoreAll();
+}
