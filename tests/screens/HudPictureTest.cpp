@@ -78,7 +78,8 @@ TEST_F(HudPictureTest, ASoloRoomInTheLeftHandLayoutNearTheEnd)
     BattleUI* screen = OpenWithLocal();
     ASSERT_NE(screen, nullptr);
     Messenger::Broadcast<float>(MessengerType::BattleRemainTimeChange, 9.5f);
-    roster->localPlayer->dashState.currentEnergy = DFloat(8);
+    Dash& dash = roster->localPlayer->dashState;
+    dash.currentEnergy = dash.maxEnergy * DFloat(0.4f);
     Save("BattleUI_solo_lefthand");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
