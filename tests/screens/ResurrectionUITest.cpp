@@ -168,6 +168,37 @@ TEST_F(ResurrectionUITest, LeavingWaitsForTheAnswerThenReturnsToTheLobby)
     EXPECT_EQ(loadedScenes, std::vector<int>{static_cast<int>(SceneId::Main)});
 }
 
+TEST_F(ResurrectionUITest, AMissingTextLeavesItsFieldAsTheTemplateHasIt)
+{
+    WriteTable("Configs/Csv/C_csv/c_text_config", "TextId,SimplifiedChinese\nid,text\nScore,积分\n");
+    Player* owner = Make(ranktest::kLocalId, "我");
+    Player* killer = Make(5, "小红帽");
+    owner->lifeScore = 12;
+    ResurrectionUI* window = Open(*owner, killer);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->KillInformation->GetText(), "");
+    EXPECT_EQ(window->scoreLabel->GetText(), "积分");
+    EXPECT_EQ(window->CurrentScore.text->GetText(), "12");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(ResurrectionUITest, UninstallingPutsBackTheFillHookThatWasThere)
+{
+    ScreenHooks::Uninstall();
+    int calls = 0;
+    auto before = BattleHooks::ResurrectionUISetInfo;
+    BattleHooks::ResurrectionUISetInfo = [&calls](Player&, Player*) { ++calls; };
+    ScreenHooks::Install();
+    Player* owner = Make(ranktest::kLocalId, "我");
+    ASSERT_NE(Open(*owner, nullptr), nullptr);
+    EXPECT_EQ(calls, 0);
+    ScreenHooks::Uninstall();
+    BattleHooks::ResurrectionUISetInfo(*owner, nullptr);
+    EXPECT_EQ(calls, 1);
+    BattleHooks::ResurrectionUISetInfo = before;
+    ScreenHooks::Install();
+}
+
 TEST_F(ResurrectionUITest, FillingWithoutAnOpenWindowDoesNothing)
 {
     Player* owner = Make(ranktest::kLocalId, "我");
