@@ -95,8 +95,9 @@ TEST_F(GameSettlementUITest, RowsFollowTheRankingWithTheirColumnsBadgesAndBackgr
         EXPECT_EQ(SpriteOf(row.headerIcon.Get()), e.head);
         EXPECT_EQ(TextOf(row.coinTxt), e.coin);
         EXPECT_EQ(ActiveSelf(row.rankImg->gameObject()), *e.badge != '\0');
-        if (*e.badge != '\0')
+        if (*e.badge != '\0') {
             EXPECT_EQ(SpriteOf(row.rankImg.Get()), e.badge);
+        }
         EXPECT_EQ(ActiveSelf(row.bg1.Get()), e.odd);
         EXPECT_EQ(ActiveSelf(row.bg2.Get()), !e.odd);
     }
@@ -134,15 +135,15 @@ TEST_F(GameSettlementUITest, AFriendRequestIsSentOncePerRowAndItsButtonStaysOff)
     ASSERT_NE(window, nullptr);
     GameSettlementItem* first = Rows(*window)[0];
     ASSERT_TRUE(uidriver::Tap(first->Btn_attention.Get()));
-    auto sent = Sent<gateproto::ApplyAddFriendReq>();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].role_id(), 7u);
-    EXPECT_EQ(sent[0].session_id(), "session");
+    const auto requests = Sent<gateproto::ApplyAddFriendReq>();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].role_id(), 7u);
+    EXPECT_EQ(requests[0].session_id(), "session");
     EXPECT_TRUE(first->isAttention);
     EXPECT_FALSE(first->Btn_attention->Interactable());
     EXPECT_FALSE(first->Btn_text->gameObject()->ActiveSelf());
     // A failure answer does not give the button back; a second call sends nothing.
-    Dispatch(559, nullptr, std::make_shared<gateproto::ApplyAddFriendReq>(sent[0]), 1);
+    Dispatch(559, nullptr, std::make_shared<gateproto::ApplyAddFriendReq>(requests[0]), 1);
     Frame();
     first->Btn_Attention();
     EXPECT_EQ(Sent<gateproto::ApplyAddFriendReq>().size(), 1u);

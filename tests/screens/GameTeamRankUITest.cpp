@@ -116,9 +116,9 @@ TEST_F(GameTeamRankUITest, AMemberRowSendsItsFriendRequestOnce)
     GameTeamRankItem* row = ChildrenWith<GameTeamRankItem>(*blocks[0]->gameObject())[0];
     ASSERT_TRUE(uidriver::Tap(row->Btn_attention.Get()));
     ASSERT_TRUE(uidriver::Tap(row->Btn_attention.Get()));
-    const auto sent = Sent<gateproto::ApplyAddFriendReq>();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].role_id(), 21u);
+    const auto requests = Sent<gateproto::ApplyAddFriendReq>();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].role_id(), 21u);
     EXPECT_FALSE(row->Btn_attention->Interactable());
     EXPECT_FALSE(row->Btn_text->gameObject()->ActiveSelf());
 }
