@@ -130,6 +130,36 @@ TEST_F(DivisionChangesUITest, APromotionLightsTheLastStarThenChangesTheDivisionW
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// A row changes one star per call, whatever the change, and runs the
+// callback only for a change it took, once its effect has ended.
+TEST_F(DivisionChangesUITest, ARowTakesOneStarPerCallAndRefusesWhatItCannotTake)
+{
+    auto* window = Open(Change(1, 0, 1, 0, 0));
+    ASSERT_NE(window, nullptr);
+    DivisionChanges::StarsGroup row(window->groupParents[0].Get());
+    ASSERT_EQ(row.m_stars.size(), 3u);
+    struct Case {
+        int lit;
+        int dif;
+        bool taken;
+        int litAfter;
+    };
+    const std::vector<Case> cases = {
+        {1, 3, true, 2}, {1, -2, true, 0}, {1, 0, false, 1}, {3, 1, false, 3}, {0, -1, false, 0}, {9, -1, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("lit " + std::to_string(c.lit) + ", change " + std::to_string(c.dif));
+        row.Reset(c.lit);
+        int called = 0;
+        EXPECT_EQ(row.StarEffect([&called] { ++called; }, c.dif), c.taken);
+        EXPECT_EQ(row.m_curStar, c.litAfter);
+        EXPECT_EQ(called, 0); // not before the effect has run
+        Seconds(1.0);
+        EXPECT_EQ(called, c.taken ? 1 : 0);
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(DivisionChangesUITest, NoStarMovesWithoutAChange)
 {
     auto* window = Open(Change(2, 2, 2, 2, 0));
