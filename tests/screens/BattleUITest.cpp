@@ -282,8 +282,9 @@ TEST_F(BattleUITest, TheLeaveAnswerTakesALivingPlayerToTheLobby)
         BattleUI* screen = Open();
         ASSERT_NE(screen, nullptr) << c.label;
         screen->SetOwnPlayer(*local);
-        if (c.reviveShown)
-            ASSERT_NE(Windows().ShowWindowWithName("ResurrectionUI"), nullptr) << c.label << ": " << errors.back();
+        if (c.reviveShown) {
+            ASSERT_NE(Windows().ShowWindowWithName("ResurrectionUI"), nullptr) << c.label;
+        }
         Dispatch(LeaveRoomRspCommand, std::make_shared<gateproto::LeaveRoomRsp>(), nullptr, c.result);
         Frame();
         EXPECT_EQ(Shown("BattleUI") == nullptr, c.leaves) << c.label;
