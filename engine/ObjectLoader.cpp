@@ -4,7 +4,9 @@
 #include "engine/LayerMask.h"
 #include "engine/LoadContext.h"
 #include "engine/Runtime.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/Template.h"
 
 #include <set>
 
@@ -32,6 +34,8 @@ public:
             Fail(parentPath, "an object needs a \"name\" string");
         std::string name = node["name"].get<std::string>();
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+        if (node.contains("template"))
+            return BuildCopy(node, name, parent, path);
         static const std::set<std::string> keys{"name",     "id",       "tag",   "layer",      "active",
                                                 "position", "rotation", "scale", "components", "children"};
         for (const auto& [key, value] : node.items()) {
@@ -98,6 +102,64 @@ public:
                 });
             }
         }
+    }
+
+    // A copy of another template's tree, renamed by the node, with its own
+    // active flag and placement when the node gives them. The copy's ids
+    // belong to its own file; the node's id names the copy's root.
+    GameObject* BuildCopy(const json& node, const std::string& name, Transform* parent, const std::string& path)
+    {
+        static const std::set<std::string> keys{"name", "id", "template", "active", "position", "rotation", "scale"};
+        for (const auto& [key, value] : node.items()) {
+            if (!keys.contains(key))
+                Fail(path, "unknown key \"" + key + "\" of a template copy");
+        }
+        if (!node["template"].is_string())
+            Fail(path, "\"template\" must be a resource path");
+        const std::string source = node["template"].get<std::string>();
+        auto copied = Resources::Load<Template>(source);
+        if (!copied)
+            Fail(path, "no template at \"" + source + "\"");
+        Builder inner(source, sceneHandle_);
+        GameObject* object = nullptr;
+        try {
+            object = inner.BuildObject(copied->Object(), parent, parentPath(path));
+            inner.ApplyFields();
+        } catch (const LoadError& e) {
+            for (GameObject* root : inner.Roots())
+                Runtime::Discard(root);
+            Fail(path, e.what());
+        }
+        if (parent == nullptr) {
+            roots_.push_back(object);
+            rootFlags_.push_back(inner.rootFlags_.front());
+        }
+        object->SetName(name);
+        Read(path, [&] {
+            if (node.contains("active")) {
+                bool active = FieldTraits<bool>::Read(node["active"], ctx_);
+                if (parent == nullptr)
+                    rootFlags_.back() = active;
+                else
+                    object->SetActive(active);
+            }
+            Transform* t = object->transform();
+            if (node.contains("position"))
+                t->SetLocalPosition(FieldTraits<Vector3>::Read(node["position"], ctx_));
+            if (node.contains("rotation"))
+                t->SetLocalEulerAngles(FieldTraits<Vector3>::Read(node["rotation"], ctx_));
+            if (node.contains("scale"))
+                t->SetLocalScale(FieldTraits<Vector3>::Read(node["scale"], ctx_));
+        });
+        if (node.contains("id"))
+            Remember(path, node["id"], object, ctx_.objects);
+        return object;
+    }
+
+    static std::string parentPath(const std::string& path)
+    {
+        const std::size_t slash = path.rfind('/');
+        return slash == std::string::npos ? std::string() : path.substr(0, slash);
     }
 
     ObjectLoader::Built Result() const { return {roots_, rootFlags_}; }

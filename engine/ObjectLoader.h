@@ -18,7 +18,12 @@ namespace Engine {
 //     "components": [ { "class": "Registered", "id": "c1", "enabled": true,
 //                       "fields": { "Speed": 2.5, "Target": {"ref": "panel"} } } ],
 //     "children": [ ...objects... ] }
-// Every key is optional but "name". An unknown key, class or field, a bad
+// Every key is optional but "name". A copy of another template's tree:
+//   { "name": "Hint", "template": "<resource path>", "id": "hint",
+//     "active": true, "position": [...], "rotation": [...], "scale": [...] }
+// takes the node's name and, where given, its flag and placement; the
+// copy's own ids stay inside it, the node's id names the copy's root (and
+// through it the root's components). An unknown key, class or field, a bad
 // value or an unknown reference is a LoadError naming the file and the
 // object path; nothing of a failed load is left behind.
 //

@@ -59,6 +59,38 @@ TEST_F(TemplateTest, EachInstanceHasItsOwnObjects)
     EXPECT_EQ(a->GetScene(), Engine::SceneManager::GetActiveScene());
 }
 
+TEST_F(TemplateTest, ACopiedTemplateKeepsItsOwnIdsAndTakesTheNodesNameAndPlacement)
+{
+    GameObject* frame = Engine::Instantiate("Templates/Frame");
+    ASSERT_NE(frame, nullptr);
+    Engine::Transform* left = frame->transform()->Find("Left");
+    ASSERT_NE(left, nullptr);
+    GameObject* right = nullptr; // inactive, so found among the children
+    for (Engine::Transform* child : frame->transform()->Children())
+        if (child->gameObject()->Name() == "Right")
+            right = child->gameObject();
+    ASSERT_NE(right, nullptr);
+    EXPECT_TRUE(left->gameObject()->ActiveSelf());
+    EXPECT_FALSE(right->ActiveSelf());
+    EXPECT_EQ(left->LocalPosition(), Engine::Vector3(1, 2, 0));
+    EXPECT_EQ(right->transform()->LocalPosition(), Engine::Vector3(7, 8, 0));
+
+    // Each copy's references point into that copy.
+    for (GameObject* copy : {left->gameObject(), right}) {
+        auto* link = copy->GetComponent<Linker>();
+        ASSERT_NE(link, nullptr);
+        ASSERT_TRUE(link->Target);
+        EXPECT_EQ(link->Target->transform()->Parent(), copy->transform());
+        EXPECT_EQ(link->Parts.at(0).Get(), copy->transform());
+    }
+    // The frame's own references name the copies' roots.
+    auto* outer = frame->GetComponent<Linker>();
+    ASSERT_NE(outer, nullptr);
+    EXPECT_EQ(outer->Target.Get(), left->gameObject());
+    EXPECT_EQ(outer->Parts.at(0).Get(), right->transform());
+    EXPECT_TRUE(errors.empty());
+}
+
 struct BrokenCase {
     std::string path;
     std::vector<std::string> mentions; // all must appear in the one error
@@ -86,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"Templates/BadValue", {"Templates/BadValue", "Count", "whole number"}},
                       BrokenCase{"Templates/Self", {"Templates/Self", "itself"}},
                       BrokenCase{"Templates/Future", {"Templates/Future", "format 2"}},
-                      BrokenCase{"Templates/Nothing", {"no template", "Templates/Nothing"}}),
+                      BrokenCase{"Templates/Nothing", {"no template", "Templates/Nothing"}},
+                      BrokenCase{"Templates/BadCopy", {"Templates/BadCopy", "Root/Copy", "Templates/Nowhere"}},
+                      BrokenCase{"Templates/CopyWithParts", {"Templates/CopyWithParts", "Root/Copy", "components"}}),
     [](const auto& testInfo) {
         std::string n = testInfo.param.path.substr(testInfo.param.path.find('/') + 1);
         return n;

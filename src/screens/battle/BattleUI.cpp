@@ -182,11 +182,8 @@ InputHandle* BattleUI::handler() const
 
 void BattleUI::SetLocationHint(bool enable)
 {
-    Engine::Component* hint = locationHint.Get();
-    if (hint == nullptr)
-        return;
-    if (!Engine::ClassRegistry::CallMethod(*hint, "SetEnable", enable))
-        Engine::Debug::LogError("BattleUI: the off-screen hints have no method SetEnable");
+    if (LocationHint* hint = locationHint.Get())
+        hint->SetEnable(enable);
 }
 
 void BattleUI::SetOwnPlayer(Player& player)

@@ -13,6 +13,7 @@
 #include "screens/battle/BroadcastMsgUI.h"
 #include "screens/battle/ButtonPos.h"
 #include "screens/battle/InputButton.h"
+#include "screens/battle/LocationHint.h"
 #include "ui/GUI_MultipleStageSlider.h"
 #include "ui/GUI_Window.h"
 
@@ -36,8 +37,8 @@ class Player;
 // (a living player left through the menu) hides this screen and loads the
 // lobby; with the revive window shown, that window handles it.
 //
-// The leaderboard and the off-screen arrows are components inside the
-// window; the arrows are switched through their method "SetEnable" (bool).
+// The leaderboard and the off-screen arrows are copies of their own
+// templates inside the window's template.
 // The tutorial's tips ("GuideTip_Move" ... "GuideTip_Complete") are objects
 // of the window, hidden until the tutorial shows them.
 class BattleUI : public GUI_Window {
@@ -60,7 +61,7 @@ public:
     Engine::Ref<InputButton> RightBnt;
     Engine::Ref<Engine::Button> MenuBnt;
     Engine::Ref<BroadcastMsgUI> broadcast;
-    Engine::Ref<Engine::Component> locationHint;
+    Engine::Ref<LocationHint> locationHint;
     Engine::Ref<Engine::GameObject> TimeBG;
     std::vector<Engine::Ref<Engine::Text>> TipTxt;          // tens of minutes, minutes, tens of seconds, seconds
     std::vector<Engine::Ref<Engine::Animator>> TipAnimator; // the clock's warning, disabled until it starts
