@@ -21,10 +21,12 @@
 #include "network/NetworkHooks.h"
 #include "network/NetworkManager.h"
 #include "physics/components/PhysicsComponents.h"
+#include "presentation/PlayerPresentation.h"
 #include "screens/ScreenComponents.h"
 #include "screens/ScreenHooks.h"
 #include "shell/GameSceneManager.h"
 #include "shell/PL_Manager.h"
+#include "shell/AudioManager.h"
 #include "shell/ShellComponents.h"
 #include "ui/UiComponents.h"
 #include "ui/UiHooks.h"
@@ -32,6 +34,14 @@
 namespace {
 
 constexpr auto kFrameInterval = std::chrono::milliseconds(16);
+
+// How the characters look and sound, and how the battle screen learns the
+// local player: one per prepared engine.
+std::unique_ptr<PlayerPresentation>& CharacterView()
+{
+    static std::unique_ptr<PlayerPresentation> view;
+    return view;
+}
 
 } // namespace
 
@@ -51,6 +61,9 @@ void HeadlessClient::Install()
     RegisterScreenComponents();
     UiHooks::Install();
     ScreenHooks::Install();
+    // The battle's music and the local player's sounds play on the audio
+    // manager of the start-up.
+    AudioManager::InstallHooks();
 }
 
 void HeadlessClient::Prepare(Engine::Backend* presentation)
@@ -58,6 +71,8 @@ void HeadlessClient::Prepare(Engine::Backend* presentation)
     Engine::FrameLoop::Reset();
     Engine::Presentation::SetBackend(presentation);
     Install();
+    CharacterView() = std::make_unique<PlayerPresentation>();
+    CharacterView()->Install();
 }
 
 void HeadlessClient::StartUp(const std::optional<LoginServer>& server, Engine::Backend* presentation)
@@ -94,6 +109,7 @@ void HeadlessClient::ShutDown()
     Network::NetworkManager::ClearData();
     Network::NetworkManager::ThreadAbort();
     Engine::FrameLoop::Shutdown();
+    CharacterView().reset();
     Engine::Presentation::SetBackend(nullptr);
     Platform::PlatformInterface::Teardown();
     LoginHelper::UnregisterHandler();

@@ -30,10 +30,11 @@ public:
     // behind the network layer's tips, the battle's side of the data
     // hand-over, the practice rooms' route to the local server emulation,
     // the scene components of every layer, the window layer's hooks and the
-    // loading of a new battle's map scene on its ready notice.
+    // audio manager behind the battle's and the characters' sounds.
     static void Install();
     // A fresh engine (drawing and sounding through the backend when one is
-    // given: a window) and Install.
+    // given: a window), Install, and the characters' view, through which
+    // the battle screen learns the local player.
     static void Prepare(Engine::Backend* presentation = nullptr);
     // The start scene (build index 0): the start-up in its order, then the
     // loading run that logs in (at the given server, else at the defaults
