@@ -59,13 +59,7 @@ public:
                 rootFlags_.push_back(active);
             else
                 object->SetActive(active);
-            Transform* t = object->transform();
-            if (node.contains("position"))
-                t->SetLocalPosition(FieldTraits<Vector3>::Read(node["position"], ctx_));
-            if (node.contains("rotation"))
-                t->SetLocalEulerAngles(FieldTraits<Vector3>::Read(node["rotation"], ctx_));
-            if (node.contains("scale"))
-                t->SetLocalScale(FieldTraits<Vector3>::Read(node["scale"], ctx_));
+            ReadPlacement(node, *object->transform());
         });
         if (node.contains("id"))
             Remember(path, node["id"], object, ctx_.objects);
@@ -143,17 +137,21 @@ public:
                 else
                     object->SetActive(active);
             }
-            Transform* t = object->transform();
-            if (node.contains("position"))
-                t->SetLocalPosition(FieldTraits<Vector3>::Read(node["position"], ctx_));
-            if (node.contains("rotation"))
-                t->SetLocalEulerAngles(FieldTraits<Vector3>::Read(node["rotation"], ctx_));
-            if (node.contains("scale"))
-                t->SetLocalScale(FieldTraits<Vector3>::Read(node["scale"], ctx_));
+            ReadPlacement(node, *object->transform());
         });
         if (node.contains("id"))
             Remember(path, node["id"], object, ctx_.objects);
         return object;
+    }
+
+    void ReadPlacement(const json& node, Transform& t)
+    {
+        if (node.contains("position"))
+            t.SetLocalPosition(FieldTraits<Vector3>::Read(node["position"], ctx_));
+        if (node.contains("rotation"))
+            t.SetLocalEulerAngles(FieldTraits<Vector3>::Read(node["rotation"], ctx_));
+        if (node.contains("scale"))
+            t.SetLocalScale(FieldTraits<Vector3>::Read(node["scale"], ctx_));
     }
 
     static std::string parentPath(const std::string& path)
