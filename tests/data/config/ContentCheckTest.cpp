@@ -372,7 +372,13 @@ TEST_F(ContentCheckTest, DivisionsAndBots)
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& r = *rows[i];
         CHECK_CELL(r.ID == static_cast<int>(i) + 1, T, i, "ID", "ids run 1, 2, 3, ... in star order");
-        if (i > 0)
+        // The top division has no end: a negative need, and only there.
+        const bool top = i + 1 == rows.size();
+        if (top)
+            CHECK_CELL(r.NeedStar < 0, T, i, "NeedStar", "the top division has a negative need");
+        else
+            CHECK_CELL(r.NeedStar > 0, T, i, "NeedStar", "only the top division has no end");
+        if (i > 0 && !top)
             CHECK_CELL(r.NeedStar > rows[i - 1]->NeedStar, T, i, "NeedStar", "stars must rise");
         CHECK_CELL(groups.count(r.AiId), T, i, "AiId", "no c_ai_template group " << r.AiId);
         CHECK_CELL(r.AiLowerStar >= 0 && r.AiUpperStar >= 0, T, i, "AiLowerStar", "negative");
