@@ -68,3 +68,18 @@ void PrintRooms(std::ostream& out)
             << "): " << (open ? "can enter" : "opens at level " + std::to_string(room->OpenLevel)) << "\n";
     }
 }
+
+void PrintBattleResult(std::ostream& out, const HeadlessPractice::Outcome& outcome)
+{
+    const DivisionInfo& after = outcome.change.newInfo;
+    out << "battle result\n";
+    out << "  place: " << outcome.place << " of " << outcome.players << "\n";
+    out << "  score: " << outcome.score << ", kills: " << outcome.kills << ", balloons burst: " << outcome.bursts
+        << ", revives: " << outcome.revives << "\n";
+    out << "  experience: +" << after.addExp << " (level " << after.level << ")\n";
+    out << "  coins: +" << after.addCoin << "\n";
+    out << "  division: " << after.csvId;
+    if (after.csv)
+        out << " (" << Shown(after.csv->Name) << ", " << after.star << " star(s) in it)";
+    out << ", stars " << (outcome.change.starChange >= 0 ? "+" : "") << outcome.change.starChange << "\n";
+}

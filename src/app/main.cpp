@@ -14,9 +14,11 @@
 
 #include "app/ClientReport.h"
 #include "app/HeadlessClient.h"
+#include "app/HeadlessPractice.h"
 #include "app/ServerProcess.h"
 #include "app/TerminalText.h"
 #include "battle/snapshot/Caretaker.h"
+#include "core/SceneId.h"
 #include "data/DataCenter.h"
 #include "data/config/DefaultConfig.h"
 #include "engine/Application.h"
@@ -28,6 +30,7 @@
 #include "login/LoginHelperHooks.h"
 #include "math/DFloat.h"
 #include "math/DVector2.h"
+#include "shell/GameSceneManager.h"
 
 namespace {
 
@@ -76,7 +79,8 @@ const char kUsage[] = "usage: quorvel [--with-server PATH | --server HOST:PORT |
                       "               [--send-state-at STEP]\n"
                       "  With a display it opens the game's window: the start scene, the loading, the guest\n"
                       "  login and the lobby, until the window is closed. Without one it runs the same way\n"
-                      "  headless, prints the player's profile and the rooms it can enter, and stops.\n"
+                      "  headless, prints the player's profile and the rooms it can enter, plays a practice\n"
+                      "  battle with bots to its end, prints its result and stops.\n"
                       "  --with-server PATH    start this quorvel-server on free ports and log in there\n"
                       "  --server HOST:PORT    log in at a login server that is already running\n"
                       "  --no-server           log in at the defaults file's ServerIp and UdpPort\n"
@@ -234,7 +238,14 @@ int RunGame(const HeadlessClient::LoginServer& server, int timeoutMs, Engine::Sd
                                          std::chrono::seconds(5));
                 PrintProfile(std::cout);
                 PrintRooms(std::cout);
-                exitCode = 0;
+                std::cout.flush();
+                if (auto outcome = HeadlessPractice::Play(std::chrono::milliseconds(timeoutMs), std::cout)) {
+                    PrintBattleResult(std::cout, *outcome);
+                    exitCode = 0;
+                }
+            } else if (GameSceneManager::IsScene(SceneId::Guide)) {
+                std::cout << "lobby: the server sends this new player to the tutorial first, which a headless run "
+                             "cannot play\n";
             } else {
                 std::cout << "lobby: the Main scene did not load\n";
             }
@@ -273,6 +284,21 @@ int main(int argc, char** argv)
     }
     Caretaker::sendStateAtStep = options.sendStateAtStep;
 
+    // The window first: a headless run's own server gives its new player the
+    // tutorial as done, since nobody is there to play it.
+    std::unique_ptr<Engine::SdlBackend> window;
+    if (!HasDisplay()) {
+        std::printf("no display: running headless\n");
+    } else {
+        Engine::SdlBackend::Options windowOptions;
+        window = std::make_unique<Engine::SdlBackend>(windowOptions);
+        if (!window->Ok()) {
+            std::printf("no window (%s): running headless\n", window->Error().c_str());
+            window.reset();
+        }
+    }
+    std::fflush(stdout);
+
     std::unique_ptr<ServerProcess> server;
     std::string ip = options.serverHost;
     std::uint16_t port = options.serverPort;
@@ -283,8 +309,12 @@ int main(int argc, char** argv)
                                  "--server or --no-server\n");
             return 2;
         }
-        server = ServerProcess::Start(path, {"--assets", Engine::Resources::Root().string()}, std::chrono::seconds(20),
-                                      error);
+        std::vector<std::string> serverArgs{"--assets", Engine::Resources::Root().string()};
+        if (!window) {
+            serverArgs.push_back("--new-player-guide-end");
+            serverArgs.push_back("1");
+        }
+        server = ServerProcess::Start(path, serverArgs, std::chrono::seconds(20), error);
         if (!server) {
             std::fprintf(stderr, "quorvel: %s\n", error.c_str());
             return 1;
@@ -303,18 +333,6 @@ int main(int argc, char** argv)
     }
     int netTimeout = DefaultConfig::GetInt("NetworkTimeout");
     const HeadlessClient::LoginServer login{ip, port, netTimeout > 0 ? netTimeout : 5000};
-    std::unique_ptr<Engine::SdlBackend> window;
-    if (!HasDisplay()) {
-        std::printf("no display: running headless\n");
-    } else {
-        Engine::SdlBackend::Options windowOptions;
-        window = std::make_unique<Engine::SdlBackend>(windowOptions);
-        if (!window->Ok()) {
-            std::printf("no window (%s): running headless\n", window->Error().c_str());
-            window.reset();
-        }
-    }
-    std::fflush(stdout);
     int exitCode = RunGame(login, options.timeoutMs, window.get());
     window.reset();
     if (server)
