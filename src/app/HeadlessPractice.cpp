@@ -76,9 +76,8 @@ std::optional<HeadlessPractice::Outcome> HeadlessPractice::Play(std::chrono::mil
         return std::nullopt;
     }
     std::optional<DivisionChangeInfo> change;
-    const std::uint64_t token = DataCenter::OnDivisionChange.Add([&change](const DivisionChangeInfo& info) {
-        change = info;
-    });
+    const std::uint64_t token =
+        DataCenter::OnDivisionChange.Add([&change](const DivisionChangeInfo& info) { change = info; });
     struct Unsubscribe {
         std::uint64_t token;
         ~Unsubscribe() { DataCenter::OnDivisionChange.Remove(token); }
