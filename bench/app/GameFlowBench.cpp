@@ -61,10 +61,11 @@ std::optional<Run> OneRun(int index)
     std::filesystem::create_directories(prefs);
     Engine::PlayerPrefs::SetStorePath(prefs / "prefs.json");
     std::string error;
-    auto server = ServerProcess::Start(QUORVEL_SERVER_PATH,
-                                       {"--assets", (std::filesystem::path(QUORVEL_BENCH_SOURCE_DIR) / "assets").string(),
-                                        "--new-player-guide-end", "1"},
-                                       kPatience, error);
+    auto server =
+        ServerProcess::Start(QUORVEL_SERVER_PATH,
+                             {"--assets", (std::filesystem::path(QUORVEL_BENCH_SOURCE_DIR) / "assets").string(),
+                              "--new-player-guide-end", "1"},
+                             kPatience, error);
     if (!server) {
         std::fprintf(stderr, "game flow bench: %s\n", error.c_str());
         return std::nullopt;

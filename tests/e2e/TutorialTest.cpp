@@ -13,6 +13,7 @@
 #include "core/SceneId.h"
 #include "data/DataCenter.h"
 #include "data/config/TextLocalization.h"
+#include "engine/Debug.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 
@@ -43,6 +44,14 @@ TEST_F(TutorialTest, ANewGuestPlaysTheTutorialToItsEnd)
 
     std::vector<std::string> windows;
     BattleHooks::ShowWindowWithName = [&windows](const std::string& name) { windows.push_back(name); };
+    // The tutorial's steps find their tips, which the battle screen hands
+    // to the window root.
+    std::vector<std::string> missingTips;
+    const auto logToken =
+        Engine::Debug::AddLogHandler([&missingTips](const std::string& message, const std::string&, Engine::LogType) {
+            if (message.find("an object of the user interface") != std::string::npos)
+                missingTips.push_back(message);
+        });
     // What the lobby's main window does for such a player.
     DataCenter::UIBlackBoard().BattleMode = LevelMode::Guide;
     ASSERT_TRUE(Engine::SceneManager::LoadScene(static_cast<int>(SceneId::Guide)));
@@ -64,6 +73,8 @@ TEST_F(TutorialTest, ANewGuestPlaysTheTutorialToItsEnd)
             return manager->Completed();
         },
         std::chrono::seconds(120));
+    Engine::Debug::RemoveLogHandler(logToken);
+    EXPECT_TRUE(missingTips.empty()) << missingTips.front();
     ASSERT_TRUE(ended) << "the tutorial did not end";
     EXPECT_FALSE(manager->lockstepHeart->Running());
     EXPECT_EQ(std::count(windows.begin(), windows.end(), "NoviceUI"), 1);
