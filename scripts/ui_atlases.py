@@ -226,8 +226,8 @@ def battle_icon_atlas():
 # --- season pictures (b_season_template "Icon") ------------------------------
 
 def season_atlas():
-    seasons = [("Season_01", "#6fcf7f", "#2f7a3c", "S1"), ("Season_02", "#ffcc4d", "#9a6b00", "S2"),
-               ("Season_03", "#f08a4b", "#7a3a12", "S3"), ("Season_04", "#7fb8f0", "#1d4f7a", "S4")]
+    seasons = [("Season_01", "#6fcf7f", "#2f7a3c", "春"), ("Season_02", "#ffcc4d", "#9a6b00", "夏"),
+               ("Season_03", "#f08a4b", "#7a3a12", "秋"), ("Season_04", "#7fb8f0", "#1d4f7a", "冬")]
     out = []
     for name, fill, edge, label in seasons:
         parts = [shape("polygon", [0.05, 0.62], [0.4, 0.4], "#ffffff90", points=star_points()),
@@ -235,6 +235,8 @@ def season_atlas():
                  shape("roundedRect", [1.51, -0.05], [0.03, 0.2], INK)]
         out.append(sprite(name, "roundedRect", [1.9, 0.9], fill, parts, radius=0.2, outline=edge, outlineWidth=0.05,
                           label=label))
+    # The coin of the season rewards.
+    out.append(sprite("Season_Coin", "circle", [1, 1], "#ffc933", outline="#9a6b00", outlineWidth=0.07, label="金"))
     return out
 
 
