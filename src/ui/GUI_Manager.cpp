@@ -4,6 +4,7 @@
 #include "data/config/CSV_c_gui_windows.h"
 #include "engine/ClassRegistry.h"
 #include "engine/Debug.h"
+#include "engine/InputField.h"
 #include "engine/Template.h"
 #include "ui/GUI_IOnTopHandler.h"
 #include "ui/GUI_Root.h"
@@ -322,4 +323,30 @@ GUI_Window* GUI_Manager::LoadWindowByName(const std::string& windowName, Engine:
     if (parent != nullptr)
         GUI_Tools::ObjectTool::AddUIChild(parent->gameObject(), object, false);
     return window;
+}
+
+GUI_Window* GUI_Manager::TopWindow() const
+{
+    GUI_Window* top = nullptr;
+    for (GUI_Window* window : _DisplayWindowsDic.GetAllWindows())
+        if (window != nullptr && window->WindowObject() != nullptr && (top == nullptr || window->Order >= top->Order))
+            top = window;
+    return top;
+}
+
+bool GUI_Manager::TopWindowTyping() const
+{
+    const GUI_Window* top = TopWindow();
+    if (top == nullptr)
+        return false;
+    for (const Engine::InputField* field : top->gameObject()->GetComponentsInChildren<Engine::InputField>())
+        if (field->IsFocused())
+            return true;
+    return false;
+}
+
+void GUI_Manager::OnBackKey()
+{
+    if (GUI_Window* top = TopWindow())
+        top->OnEscape();
 }

@@ -91,6 +91,13 @@ public:
     void ClearOnUnload();
 
     GUI_Window* _CurShowWindow() const { return _DisplayWindowsDic._CurrentDisplayWindow(); }
+    // The shown window drawn above the others: the highest Order, the later
+    // shown of equal ones; none when nothing is shown.
+    GUI_Window* TopWindow() const;
+    // Whether one of the top window's text fields is being typed in.
+    bool TopWindowTyping() const;
+    // The back key (Escape): the top window's OnEscape.
+    void OnBackKey();
     bool OnTop(const std::string& windowName) const { return _DisplayWindowsDic.OnTop(windowName); }
 
     // Names to show when a loading run ends; an empty name is ignored.

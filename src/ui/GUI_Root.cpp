@@ -1,7 +1,9 @@
 #include "ui/GUI_Root.h"
 
 #include "engine/Debug.h"
+#include "engine/Input.h"
 #include "engine/LayerMask.h"
+#include "ui/GUI_Manager.h"
 
 Engine::Ref<GUI_Root>& GUI_Root::Kept()
 {
@@ -20,6 +22,14 @@ void GUI_Root::Awake()
     Kept() = this;
     Engine::DontDestroyOnLoad(gameObject());
 }
+
+void GUI_Root::Update()
+{
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape) && !typing_)
+        GUI_Manager::Instance()->OnBackKey();
+}
+
+void GUI_Root::LateUpdate() { typing_ = GUI_Manager::Instance()->TopWindowTyping(); }
 
 void GUI_Root::OnDestroy()
 {

@@ -42,10 +42,16 @@ public:
 
 protected:
     void Awake() override;
+    // The back key (Escape) goes to the window manager, unless the top
+    // window was being typed in at the end of the last frame (the key ends
+    // the typing there, whichever of the two sees it first).
+    void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     static Engine::Ref<GUI_Root>& Kept();
+    bool typing_ = false;
     int LayerBit(const std::string& layerName) const;
 
     Engine::Ref<Engine::GameObject> _RootObject;

@@ -1,6 +1,9 @@
 #include "WindowTestSupport.h"
 
+#include "engine/Input.h"
+#include "engine/InputField.h"
 #include "engine/LayerMask.h"
+#include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
 #include "ui/UIDepth.h"
@@ -63,6 +66,45 @@ TEST_F(GUI_RootTest, TheRootSurvivesASceneChange)
     Frame();
     EXPECT_EQ(GUI_Root::Instance(), root);
     EXPECT_NE(root->Find("WindowKept"), nullptr);
+}
+
+TEST_F(GUI_RootTest, TheBackKeyClosesTheWindowDrawnOnTop)
+{
+    // "Low" (Order -5) shown last, "B" (Order 10) drawn above "A" (0).
+    GUI_Window* b = Manager().ShowWindowWithName("B");
+    GUI_Window* a = Manager().ShowWindowWithName("A");
+    GUI_Window* low = Manager().ShowWindowWithName("Low");
+    ASSERT_TRUE(a && b && low);
+    Frame();
+    auto backKey = [this] {
+        Engine::Input::QueueKey(Engine::KeyCode::Escape, true);
+        Frame();
+        Engine::Input::QueueKey(Engine::KeyCode::Escape, false);
+        Frame();
+    };
+    backKey();
+    EXPECT_FALSE(Manager().DisplayedWindows().HasWindow("B"));
+    EXPECT_TRUE(Manager().DisplayedWindows().HasWindow("A"));
+
+    // A top window that does not close on Escape keeps the key.
+    a->CloseOnEscape = false;
+    backKey();
+    EXPECT_TRUE(Manager().DisplayedWindows().HasWindow("A"));
+    EXPECT_TRUE(Manager().DisplayedWindows().HasWindow("Low"));
+
+    // Typing in the top window's field: the key ends the typing only.
+    a->CloseOnEscape = true;
+    auto* fieldObject = Engine::GameObject::Create("Field", a->transform());
+    fieldObject->AddComponent<Engine::RectTransform>();
+    auto* field = fieldObject->AddComponent<Engine::InputField>();
+    field->ActivateInputField();
+    Frame();
+    backKey();
+    EXPECT_TRUE(Manager().DisplayedWindows().HasWindow("A"));
+    EXPECT_FALSE(field->IsFocused());
+    backKey();
+    EXPECT_FALSE(Manager().DisplayedWindows().HasWindow("A"));
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 class UIDepthTest : public WindowFixture {};
