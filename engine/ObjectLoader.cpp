@@ -3,8 +3,8 @@
 #include "engine/ClassRegistry.h"
 #include "engine/LayerMask.h"
 #include "engine/LoadContext.h"
-#include "engine/Runtime.h"
 #include "engine/Resources.h"
+#include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/Template.h"
 
