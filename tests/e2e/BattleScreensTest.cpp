@@ -43,7 +43,7 @@ namespace {
 
 constexpr std::uint32_t kSoloRoom = 1001;
 // Long enough to steer the character through every key before the end.
-constexpr int kShortRoomSeconds = 8;
+constexpr int kShortRoomSeconds = 10;
 // Longer than any walk that leaves the room before its end.
 constexpr int kLongRoomSeconds = 120;
 
