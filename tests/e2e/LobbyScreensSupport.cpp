@@ -285,6 +285,28 @@ bool LobbyWalk::ConfirmBox()
     return Tap("GUI_MessageBox", "Confirm");
 }
 
+bool LobbyWalk::BrowseModeGuide(const std::string& pictureName)
+{
+    if (AwaitWindow("ModeGuideUI") == nullptr)
+        return false;
+    if (!pictureName.empty())
+        Picture(pictureName);
+    for (int page = 0; page < 10 && Window("ModeGuideUI") != nullptr; ++page) {
+        Engine::GameObject& guide = *Window("ModeGuideUI")->gameObject();
+        if (Engine::Button* end = uidriver::FindBound(guide, "EndBrowse"); end != nullptr && OnScreen(*end)) {
+            if (!pictureName.empty())
+                Picture(pictureName + "_Last");
+            if (!TapControl(end, "the guide's end"))
+                return false;
+        } else if (!TapControl(OnScreenBound(guide, "OnRightButtonClicked"), "the guide's next page")) {
+            return false;
+        }
+        // The pager glides to the next page.
+        Idle(std::chrono::milliseconds(500));
+    }
+    return AwaitClosed("ModeGuideUI");
+}
+
 void LobbyWalk::Picture(const std::string& name)
 {
     if (pictures_ == nullptr)

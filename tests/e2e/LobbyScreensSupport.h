@@ -113,6 +113,11 @@ public:
     bool Type(const std::string& window, const std::string& text);
     // Confirms the shown message box.
     bool ConfirmBox();
+    // Waits for the mode guide "ModeGuideUI", leafs through it page by page
+    // to its end button and taps that; whether the guide came and went.
+    // With a picture name, pictures of its first and last page
+    // ("<name>.png", "<name>_Last.png").
+    bool BrowseModeGuide(const std::string& pictureName = {});
 
     // Saves the last frame as "<name>.png" in the picture folder after a
     // few frames (nothing without a picture backend).

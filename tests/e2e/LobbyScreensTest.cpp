@@ -79,9 +79,8 @@ const std::vector<WindowUse> kInvitedWalkWindows = {
     {"MatchingUI", {}},
 };
 
-// The windows of the walk that are not there yet (no class, no template),
-// one after the other; empty when all are. A template that is there but
-// misses a method the walk taps fails the walk where it taps.
+// The windows of the walk that are missing (no class, no template), one
+// after the other; empty when all are there.
 std::string MissingWindows(const std::vector<WindowUse>& uses)
 {
     std::string missing;
@@ -336,20 +335,7 @@ protected:
         ASSERT_TRUE(walk->TapControl(card->GetComponent<Engine::Toggle>(), room->Name));
 
         // The room's guide, page by page, to its end.
-        ASSERT_NE(walk->AwaitWindow("ModeGuideUI"), nullptr);
-        walk->Picture("Lobby_ModeGuideUI");
-        for (int page = 0; page < 10 && LobbyWalk::Window("ModeGuideUI") != nullptr; ++page) {
-            Engine::GameObject& guide = *Shown("ModeGuideUI").gameObject();
-            if (Engine::Button* end = uidriver::FindBound(guide, "EndBrowse"); end != nullptr && OnScreen(*end)) {
-                walk->Picture("Lobby_ModeGuideUI_Last");
-                ASSERT_TRUE(walk->TapControl(end, "the guide's end"));
-            } else {
-                ASSERT_TRUE(walk->TapControl(OnScreenBound(guide, "OnRightButtonClicked"), "the guide's next page"));
-            }
-            // The pager glides to the next page.
-            walk->Idle(std::chrono::milliseconds(500));
-        }
-        ASSERT_TRUE(walk->AwaitClosed("ModeGuideUI"));
+        ASSERT_TRUE(walk->BrowseModeGuide("Lobby_ModeGuideUI"));
 
         // The team list of the new team opens the matching window.
         ASSERT_NE(walk->AwaitWindow("MatchingUI"), nullptr);
@@ -430,8 +416,7 @@ private:
 
 TEST_F(LobbyScreensTest, AGuestRenamesDressesMakesAFriendAndLeadsItsTeamIntoABattle)
 {
-    if (const std::string missing = MissingWindows(kWalkWindows); !missing.empty())
-        GTEST_SKIP() << "lobby windows not built yet: " << missing;
+    ASSERT_EQ(MissingWindows(kWalkWindows), "");
     ASSERT_EQ(UnboundMethods(kWalkWindows), "");
     ASSERT_NO_FATAL_FAILURE(EnterLobby(kTeamLevel));
     walk->Picture("Lobby_MainUI");
@@ -450,8 +435,7 @@ TEST_F(LobbyScreensTest, AGuestRenamesDressesMakesAFriendAndLeadsItsTeamIntoABat
 // battle.
 TEST_F(LobbyScreensTest, ANewGuestBefriendsALeaderAndJoinsItsTeamThroughTheInvitation)
 {
-    if (const std::string missing = MissingWindows(kInvitedWalkWindows); !missing.empty())
-        GTEST_SKIP() << "lobby windows not built yet: " << missing;
+    ASSERT_EQ(MissingWindows(kInvitedWalkWindows), "");
     ASSERT_EQ(UnboundMethods(kInvitedWalkWindows), "");
     ASSERT_NO_FATAL_FAILURE(EnterLobby(1));
     auto* leader = Companion("e2e-lobby-leader", "小红", kTeamLevel);
