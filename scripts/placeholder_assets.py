@@ -250,7 +250,7 @@ def element_atlas():
 
 def ui_atlas():
     return [
-        rect("Panel", [4, 3], "#2b3a55e6", 0.3, outline="#dfe6f0", outlineWidth=0.04),
+        rect("Panel", [4, 3], "#2b3a55", 0.3, outline="#dfe6f0", outlineWidth=0.04),
         rect("Button", [2, 0.8], "#f0a030", 0.3, outline="#7a4a10", outlineWidth=0.05),
         rect("Button_Blue", [2, 0.8], "#4a86e8", 0.3, outline="#1d3f7a", outlineWidth=0.05),
         rect("Button_Grey", [2, 0.8], "#9aa0a8", 0.3, outline="#4a4f55", outlineWidth=0.05),

@@ -29,10 +29,10 @@ TEST_F(DivisionChangesUITest, TheRuleLineNamesTheRuleOfTheRoomAndTheChange)
     // Division 1: GainStarBase 1, LoseStarCondition 6, TeamGainStarBase 1,
     // TeamLoseStarCondition 3.
     const std::vector<Case> cases = {
-        {1, 1, "本局获得 1 颗星"},
+        {1, 1, "名次出色，基础得星 1 颗，名列前茅另有奖励"},
         {1, -1, "名次低于第 5 名会掉星"},
-        {1, 0, "本局星数不变，前 1 名可以得星"},
-        {3, 0, "本局星数不变，前 1 名可以得星"},
+        {1, 0, "本局星数不变，名次靠前可得 1 颗星"},
+        {3, 0, "本局星数不变，名次靠前可得 1 颗星"},
         {2, 1, "队伍表现出色，获得 1 颗星"},
         {2, -1, "队伍名次低于第 2 名会掉星"},
         {2, 0, "本局星数不变，队伍获胜可得 1 颗星"},
@@ -171,7 +171,7 @@ TEST_F(DivisionChangesUITest, NoStarMovesWithoutAChange)
         EXPECT_FALSE(star.highLightEffect->ActiveSelf());
         EXPECT_FALSE(star.disappearEffect->ActiveSelf());
     }
-    EXPECT_EQ(TextOf(window->tipTxt), "本局星数不变，前 1 名可以得星");
+    EXPECT_EQ(TextOf(window->tipTxt), "本局星数不变，名次靠前可得 1 颗星");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
