@@ -65,12 +65,8 @@ protected:
     void SetUp() override
     {
         ClientTest::SetUp();
-        Engine::SdlBackend::Options options;
-        options.offscreen = true;
-        options.sound = false;
-        backend = std::make_unique<Engine::SdlBackend>(options);
-        ASSERT_TRUE(backend->Ok()) << backend->Error();
-        Engine::Presentation::SetBackend(backend.get());
+        backend = InstallPictureBackend();
+        ASSERT_TRUE(backend->Ok());
         walk = std::make_unique<LobbyWalk>(backend.get());
         resultToken = DataCenter::OnDivisionChange.Add([this](const DivisionChangeInfo& info) { result = info; });
     }

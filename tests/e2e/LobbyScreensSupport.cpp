@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
+#include "engine/Presentation.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
@@ -411,6 +412,17 @@ Engine::InputField* FirstInputField(const Engine::GameObject& root)
 {
     auto fields = root.GetComponentsInChildren<Engine::InputField>();
     return fields.empty() ? nullptr : fields.front();
+}
+
+std::unique_ptr<Engine::SdlBackend> InstallPictureBackend()
+{
+    Engine::SdlBackend::Options options;
+    options.offscreen = true;
+    options.sound = false;
+    auto backend = std::make_unique<Engine::SdlBackend>(options);
+    EXPECT_TRUE(backend->Ok()) << backend->Error();
+    Engine::Presentation::SetBackend(backend.get());
+    return backend;
 }
 
 } // namespace E2e

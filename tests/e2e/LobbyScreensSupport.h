@@ -130,6 +130,10 @@ private:
     std::vector<SecondPlayer*> companions_;
 };
 
+// An offscreen SDL backend (no sound) installed as the presentation, for
+// the walk's pictures; a failure naming the error when it cannot be made.
+std::unique_ptr<Engine::SdlBackend> InstallPictureBackend();
+
 // What keeps a walk from a window, empty when nothing: its class is not
 // registered, its template is missing, or its template binds none of the
 // methods the walk taps there. A name outside the window table names a

@@ -120,12 +120,8 @@ protected:
     void SetUp() override
     {
         ClientTest::SetUp();
-        Engine::SdlBackend::Options options;
-        options.offscreen = true;
-        options.sound = false;
-        backend = std::make_unique<Engine::SdlBackend>(options);
-        ASSERT_TRUE(backend->Ok()) << backend->Error();
-        Engine::Presentation::SetBackend(backend.get());
+        backend = InstallPictureBackend();
+        ASSERT_TRUE(backend->Ok());
         sceneToken = Engine::SceneManager::SceneLoaded().Add(
             [this](const Engine::Scene& scene, Engine::LoadSceneMode) { scenes.push_back(scene.name); });
         walk = std::make_unique<LobbyWalk>(backend.get());
