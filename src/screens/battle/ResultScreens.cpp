@@ -12,6 +12,26 @@
 #include "screens/battle/GameTeamRankItemAll.h"
 #include "screens/battle/GameTeamRankUI.h"
 
+namespace {
+
+// The player columns every result row kind has: name, kills, ranking value,
+// bursts, division, head icon and coins.
+template <class Row>
+Engine::ClassBuilder<Row>& PlayerColumns(Engine::ClassBuilder<Row>&& row)
+{
+    return row.Field("nameTxt", &Row::nameTxt)
+        .Field("killNumTxt", &Row::killNumTxt)
+        .Field("scoreTxt", &Row::scoreTxt)
+        .Field("breakNumTxt", &Row::breakNumTxt)
+        .Field("divisionName", &Row::divisionName)
+        .Field("divisionCount", &Row::divisionCount)
+        .Field("divisionIcon", &Row::divisionIcon)
+        .Field("headerIcon", &Row::headerIcon)
+        .Field("coinTxt", &Row::coinTxt);
+}
+
+} // namespace
+
 void RegisterResultScreens()
 {
     using Engine::ClassRegistry;
@@ -51,37 +71,19 @@ void RegisterResultScreens()
         .Method("TipBtn_Up", &R::TipBtn_Up);
 
     using S = GameSettlementItem;
-    ClassRegistry::Register<S>("GameSettlementItem")
+    PlayerColumns(ClassRegistry::Register<S>("GameSettlementItem"))
         .Field("rankTxt", &S::rankTxt)
         .Field("rankImg", &S::rankImg)
-        .Field("nameTxt", &S::nameTxt)
-        .Field("killNumTxt", &S::killNumTxt)
-        .Field("scoreTxt", &S::scoreTxt)
-        .Field("breakNumTxt", &S::breakNumTxt)
-        .Field("divisionName", &S::divisionName)
-        .Field("divisionCount", &S::divisionCount)
-        .Field("divisionIcon", &S::divisionIcon)
         .Field("bg1", &S::bg1)
         .Field("bg2", &S::bg2)
-        .Field("headerIcon", &S::headerIcon)
-        .Field("coinTxt", &S::coinTxt)
         .Field("Btn_attention", &S::Btn_attention)
         .Field("Btn_text", &S::Btn_text)
         .Method("Btn_Attention", &S::Btn_Attention)
         .Method("OnApplyAddFriendReq", &S::OnApplyAddFriendReq);
     using M = GameSettlementMyItem;
-    ClassRegistry::Register<M>("GameSettlementMyItem")
+    PlayerColumns(ClassRegistry::Register<M>("GameSettlementMyItem"))
         .Field("rankTxt", &M::rankTxt)
-        .Field("rankImg", &M::rankImg)
-        .Field("nameTxt", &M::nameTxt)
-        .Field("killNumTxt", &M::killNumTxt)
-        .Field("scoreTxt", &M::scoreTxt)
-        .Field("breakNumTxt", &M::breakNumTxt)
-        .Field("divisionName", &M::divisionName)
-        .Field("divisionCount", &M::divisionCount)
-        .Field("divisionIcon", &M::divisionIcon)
-        .Field("headerIcon", &M::headerIcon)
-        .Field("coinTxt", &M::coinTxt);
+        .Field("rankImg", &M::rankImg);
     ClassRegistry::Register<GameSettlementUI>("GameSettlementUI")
         .Inherit<GUI_Window>()
         .Field("continueBnt", &GameSettlementUI::continueBnt)
@@ -93,18 +95,9 @@ void RegisterResultScreens()
         .Method("Backlobby", &GameSettlementUI::Backlobby);
 
     using T = GameTeamRankItem;
-    ClassRegistry::Register<T>("GameTeamRankItem")
+    PlayerColumns(ClassRegistry::Register<T>("GameTeamRankItem"))
         .Field("bgSprites", &T::bgSprites)
-        .Field("nameTxt", &T::nameTxt)
-        .Field("killNumTxt", &T::killNumTxt)
-        .Field("scoreTxt", &T::scoreTxt)
-        .Field("breakNumTxt", &T::breakNumTxt)
-        .Field("divisionName", &T::divisionName)
-        .Field("divisionCount", &T::divisionCount)
-        .Field("divisionIcon", &T::divisionIcon)
         .Field("bgImg", &T::bgImg)
-        .Field("headerIcon", &T::headerIcon)
-        .Field("coinTxt", &T::coinTxt)
         .Field("Btn_attention", &T::Btn_attention)
         .Field("Btn_text", &T::Btn_text)
         .Method("Btn_Attention", &T::Btn_Attention)
